@@ -1,0 +1,24 @@
+#pragma once
+
+namespace velmora::platform {
+
+class Audio;
+class Clock;
+class Device;
+class Http;
+class Store;
+struct Services;
+struct Settings;
+
+/// Everything outside the game, handed in by whoever runs it.
+struct Platform {
+    const Settings& settings;
+    Audio& audio;
+    Store& store;
+    Http& http;
+    Clock& clock;
+    Device& device;
+    const Services& services;
+};
+
+}  // namespace velmora::platform
