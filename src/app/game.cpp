@@ -1,0 +1,62 @@
+#include "app/game.h"
+
+#include "app/places.h"
+#include "platform/audio.h"
+#include "platform/http.h"
+#include "shell/game_root.h"
+#include "shell/persistence.h"
+#include "stage/draw_list.h"
+#include "stage/stage.h"
+#include "texts/game_texts.h"
+
+namespace velmora::app {
+
+struct Game::Parts {
+    Parts(const platform::Platform& platform, const std::filesystem::path& assets, std::uint64_t seed)
+        : art(assets / "art"), texts(assets / "texts"), root(stage, platform, texts, assets, seed) {}
+
+    stage::Art art;
+    texts::GameTexts texts;
+    stage::Stage stage{art};
+    GameRoot root;
+};
+
+Game::Game(const platform::Platform& platform, const std::filesystem::path& assets, std::uint64_t seed)
+    : parts_(std::make_unique<Parts>(platform, assets, seed)) {
+    startUp(root());
+}
+
+Game::~Game() = default;
+
+void Game::runFrame() {
+    root().platform.http.poll();
+    stage().runFrame();
+}
+
+void Game::render(stage::DrawList& list) const {
+    list.language = texts::languageCode(parts_->root.langue);
+    parts_->stage.render(list);
+}
+
+void Game::setActive(bool active) {
+    root().platform.audio.setVolume(active ? 1 : 0);
+    root().platform.device.keepAwake(active);
+}
+
+void Game::close() {
+    shell::flushStore(root());
+}
+
+stage::Stage& Game::stage() {
+    return parts_->stage;
+}
+
+GameRoot& Game::root() {
+    return parts_->root;
+}
+
+stage::Field Game::find(std::string_view path) {
+    return stage::Field::of(root()).at(path);
+}
+
+}  // namespace velmora::app
