@@ -12,7 +12,7 @@ std::string_view pictureOf(Icon icon) {
         case Icon::SoundOn: return "icons/sound_on";
         case Icon::SoundOff: return "icons/sound_off";
         case Icon::Back: return "icons/back";
-        case Icon::Next: return "icons/next";
+        case Icon::Next: return "icons/forward";
         case Icon::NewGame: return "icons/new_game";
         case Icon::FlagEnglish: return "icons/flag_english";
         case Icon::FlagArabic: return "icons/flag_arabic";
@@ -82,7 +82,7 @@ std::string_view pictureOf(FeedIcon icon) {
         case FeedIcon::Bills: return "icons/bills";
         case FeedIcon::Notice: return "icons/notice";
         case FeedIcon::Upgraded: return "icons/upgraded";
-        case FeedIcon::Quit: return "icons/quit";
+        case FeedIcon::Quit: return "icons/walk_out";
     }
     return {};
 }
