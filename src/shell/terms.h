@@ -154,6 +154,10 @@ struct SceneId {
         Bottle,
         Puddle,
         Star,
+        Bar,
+        BarBottle,
+        Cabin,
+        Locker,
         // One of each
         Binder,
         Office,
@@ -162,7 +166,12 @@ struct SceneId {
         Fridge,
         Construction,
         SpinZone,
+        Dancefloor,
+        DressingTable,
+        Facade,
+        Parking,
     };
+    static constexpr int familyCount = Parking + 1;
 
     Family family = None;
     int number = 0;
