@@ -28,7 +28,7 @@ std::string_view pictureOf(Icon icon) {
         case Icon::Connect: return "icons/connect";
         case Icon::Leave: return "icons/leave";
         case Icon::No: return "icons/no";
-        case Icon::Yes: return "icons/check";
+        case Icon::Yes: return "icons/yes";
         case Icon::QualityLow: return "icons/quality_low";
         case Icon::QualityMedium: return "icons/quality_medium";
         case Icon::QualityHigh: return "icons/quality_high";

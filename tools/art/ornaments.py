@@ -76,7 +76,8 @@ def solid(d, colour, *details, depth=2.4, ink=2):
 def beam(x, y, turn, length, spread, colour, strength):
     """A shaft of light from (x, y), pointing down unless turned; nested cones soften its edges."""
     fade = linear((0, colour, strength / 4), (0.55, colour, strength / 10), (1, colour, 0))
-    cones = [polygon([(-4 * share, 0), (4 * share, 0), (spread * share, length), (-spread * share, length)], fade)
+    cones = [polygon([(-4 * share, 0), (4 * share, 0), (spread * share, length), (-spread * share, length)],
+                     fade)
              for share in (1, 0.92, 0.82, 0.7, 0.5)]
     return at(x, y, *cones, turn=turn)
 

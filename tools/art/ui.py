@@ -38,9 +38,11 @@ def corner_ornament():
 
 def panel():
     size, radius = 160, 26
-    halo = [inset(size, size, 5, radius, stroke=PINK, stroke_width=width, opacity=0.16) for width in (10, 7, 4.5)]
+    halo = [inset(size, size, 5, radius, stroke=PINK, stroke_width=width, opacity=0.16)
+            for width in (10, 7, 4.5)]
     plush = linear((0, "#452a7c"), (0.28, PANEL), (0.72, "#2d1b54"), (1, "#221342"))
-    recess = [inset(size, size, 11, radius, stroke=INK, stroke_width=width, opacity=0.13) for width in (16, 10, 5)]
+    recess = [inset(size, size, 11, radius, stroke=INK, stroke_width=width, opacity=0.13)
+              for width in (16, 10, 5)]
     tube = [inset(size, size, 14, radius, stroke=PINK, stroke_width=width, opacity=opacity)
             for width, opacity in ((9, 0.08), (5, 0.16), (1.8, 1))]
     top_corners = both_sides(80, at(-80, 0, corner_ornament()))
@@ -82,7 +84,8 @@ def paper():
 
 def ribbon():
     tail = group(path("M-52 13H-78L-70 31L-78 50H-46V40Z", linear((0, VELVET), (1, "#55103d")), **inked()),
-                 line("M-58 17H-72M-72 46H-50", GOLD, 1.4), path("M-60 42L-46 50V42Z", "#330a2a", **inked(1.6)))
+                 line("M-58 17H-72M-72 46H-50", GOLD, 1.4),
+                 path("M-60 42L-46 50V42Z", "#330a2a", **inked(1.6)))
     cloth = linear((0, "#d63384"), (0.45, "#a81f63"), (1, "#771549"))
     save("ui/ribbon", (0, 0, 160, 52), both_sides(80, tail), rect(24, 40, 112, 7, INK, 3, opacity=0.35),
          rect(19, 2, 122, 41, gilding(), 6, **inked()),
@@ -110,7 +113,8 @@ def buttons():
 
 
 def halo():
-    rings = [inset(96, 96, 14, 30, stroke=GOLD, stroke_width=width, opacity=0.085) for width in range(27, 3, -2)]
+    rings = [inset(96, 96, 14, 30, stroke=GOLD, stroke_width=width, opacity=0.085)
+             for width in range(27, 3, -2)]
     save("ui/glow", (0, 0, 96, 96), *rings, inset(96, 96, 14, 30, stroke=GOLD, stroke_width=4),
          inset(96, 96, 14, 30, stroke="#fffbe0", stroke_width=1.8))
 

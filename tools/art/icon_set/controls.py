@@ -1,8 +1,8 @@
 """Navigation, settings and signals."""
 
-from icon_set.props import (AMBER, BLUE, CHARCOAL, CREAM, HEART, STEEL, WOOD, arrow, box, corner_badge,
-                            cross_outline, disc, doorway, exclamation, faceted_star, gear_outline, glint, rounded,
-                            small, strike, tube)
+from icon_set.props import (AMBER, BLUE, CHARCOAL, CREAM, HEART, STEEL, WOOD, arrow, box, cross_outline, disc,
+                            doorway, exclamation, faceted_star, gear_outline, glint, rounded, small, strike,
+                            tube)
 from ornaments import VIOLET, WHITE, at, both_sides, polar, solid, twinkle
 from svgkit import (CYAN, GOLD, GREEN, INK, NIGHT, PAPER, PINK, RED, circle, group, inked, line, linear, path,
                     polygon, rect, shadow)
@@ -86,13 +86,29 @@ def door():
             at(10.5, 2, arrow(GREEN, 3.4), scale=0.55))
 
 
+def _cross(colour):
+    return at(0, 0, solid(cross_outline(22.5, 6), colour), turn=45)
+
+
+def _tick(colour):
+    return solid(rounded([(-22, 2), (-13, -7), (-6, 1), (13, -20), (22.5, -11), (-6, 20)], 3), colour)
+
+
+# Yes and no are pale because they sit on green and red buttons; check and cross stand on their own.
+def yes():
+    return _tick("#f0ffe6"),
+
+
 def no():
-    return at(0, 0, solid(cross_outline(22.5, 6), "#ff6f61"), turn=45),
+    return _cross("#fff0e8"),
 
 
 def check():
-    tick = rounded([(-22, 2), (-13, -7), (-6, 1), (13, -20), (22.5, -11), (-6, 20)], 3)
-    return solid(tick, "#8af58f"),
+    return _tick(GREEN),
+
+
+def cross():
+    return _cross(RED),
 
 
 def plus():
@@ -104,14 +120,16 @@ def menu():
 
 
 def _screen(*picture):
-    return group(small("M-4 12H4L6 18H11V21H-11V18H-6Z", STEEL), solid(box(-22, -19, 44, 33, 4), STEEL, depth=1.2),
+    return group(small("M-4 12H4L6 18H11V21H-11V18H-6Z", STEEL),
+                 solid(box(-22, -19, 44, 33, 4), STEEL, depth=1.2),
                  rect(-18, -15, 36, 24.5, NIGHT), *picture, rect(-18, -15, 36, 24.5, "none", **inked(1.4)))
 
 
 def quality_low():
-    rows = ((-2, 4), (-10, 20), (-6, 12), (-10, 8))
-    blocks = [rect(x, -12 + 4.6 * i, width, 4.7, GOLD) for i, (x, width) in enumerate(rows)]
-    return _screen(*blocks, rect(2, 1.8, 8, 4.7, GOLD)),
+    pixels = ("....#....", "...###...", "#########", ".#######.", "..#####..", ".###.###.", ".##...##.")
+    blocks = [rect(-13.4 + 3 * column, -13.2 + 3 * row, 2.7, 2.7, GOLD)
+              for row, marks in enumerate(pixels) for column, mark in enumerate(marks) if mark == "#"]
+    return _screen(*blocks),
 
 
 def quality_medium():
@@ -169,7 +187,8 @@ def warning():
 
 
 def notice():
-    bell = "M0 -17C9 -17 12 -10 12 -2C12 6 15 8 18 11Q19 14 15 14H-15Q-19 14 -18 11C-15 8 -12 6 -12 -2C-12 -10 -9 -17 0 -17Z"
+    bell = ("M0 -17C9 -17 12 -10 12 -2C12 6 15 8 18 11Q19 14 15 14H-15Q-19 14 -18 11"
+            "C-15 8 -12 6 -12 -2C-12 -10 -9 -17 0 -17Z")
     return at(0, 0, small(disc(0, 15.5, 5.5), WOOD), small(disc(0, -18, 3.3), AMBER),
               solid(bell, GOLD, line("M-16 8H16", AMBER, 2), glint("M-7.5 -2Q-8 -9 -4 -11.5")), turn=12),
 
@@ -179,7 +198,7 @@ def heart():
 
 
 def energy():
-    bolt = rounded([(-3, -22), (13, -22), (6, -6), (17, -6), (-9, 24), (-3, 4), (-15, 4)], 1.6)
+    bolt = rounded([(-3, -22), (13, -22), (6, -6), (17, -6), (-9, 23), (-3, 4), (-15, 4)], 1.6)
     return solid(bolt, "#ffe14d", depth=2),
 
 
@@ -205,6 +224,8 @@ def share():
     return tube("M12 -13L-13 0L12 13", CREAM, 3.4), *nodes
 
 
-ICONS = (options, play, music_on, music_off, sound_on, sound_off, back, forward, proceed, new_game, connect, leave,
-         door, no, check, plus, menu, quality_low, quality_medium, quality_high, credits, more_games, upgrade,
+ICONS = (options, play, music_on, music_off, sound_on, sound_off, back, forward, proceed, new_game, connect,
+         leave,
+         door, yes, no, check, cross, plus, menu, quality_low, quality_medium, quality_high, credits,
+         more_games, upgrade,
          upgraded, lock, clock, warning, notice, heart, energy, star, level, video, share)

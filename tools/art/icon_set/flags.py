@@ -38,7 +38,8 @@ def flag_arabic():
 
 
 def flag_chinese():
-    lesser = [_star(x, y, 2.3, turn) for x, y, turn in ((-3, -11.5, 23), (1, -7, 46), (1, -1, 0), (-3, 3.5, 21))]
+    lesser = [_star(x, y, 2.3, turn)
+              for x, y, turn in ((-3, -11.5, 23), (1, -7, 46), (1, -1, 0), (-3, 3.5, 21))]
     return _flag(SCARLET, _star(-12, -5, 6.8), *lesser)
 
 
@@ -47,7 +48,8 @@ def flag_german():
 
 
 def flag_spanish():
-    arms = group(path("M-3.5 -3H3.5V2.5Q3.5 5.5 0 5.5Q-3.5 5.5 -3.5 2.5Z", SCARLET), rect(0, -3, 3.5, 4, WHITE),
+    arms = group(path("M-3.5 -3H3.5V2.5Q3.5 5.5 0 5.5Q-3.5 5.5 -3.5 2.5Z", SCARLET),
+                 rect(0, -3, 3.5, 4, WHITE),
                  rect(-3.5, 1, 3.5, 3, "#e89b1a"), path("M-3 -4L-3.6 -6.4L0 -7L3.6 -6.4L3 -4Z", SCARLET),
                  line("M-6 -3V5M6 -3V5", "#a88a70", 1.5))
     return _flag(SCARLET, _band(-8, 16, YELLOW), at(-8, 0.5, arms))
@@ -63,7 +65,8 @@ def flag_japanese():
 
 def _trigram(turn, broken):
     """Three bars, from the middle of the flag outwards."""
-    bars = [f"M{x} -3.8V-0.5M{x} 0.5V3.8" if gap else f"M{x} -3.8V3.8" for x, gap in zip((12, 14.4, 16.8), broken)]
+    bars = [f"M{x} -3.8V-0.5M{x} 0.5V3.8" if gap else f"M{x} -3.8V3.8"
+            for x, gap in zip((12, 14.4, 16.8), broken)]
     return at(0, 0, line("".join(bars), INK, 1.6, stroke_linecap="butt"), turn=turn)
 
 

@@ -1,6 +1,6 @@
 """Money, fame and paperwork."""
 
-from icon_set.props import (AMBER, BLUE, CHARCOAL, CREAM, STEEL, WOOD, banknote, box, coin, corner_badge, crown, disc,
+from icon_set.props import (AMBER, BLUE, CHARCOAL, CREAM, STEEL, WOOD, banknote, box, coin, crown, disc,
                             faceted_star, glint, rounded, small, tube)
 from lettering import lettering
 from ornaments import GOLD_DARK, GOLD_LIGHT, VIOLET, at, both_sides, polar, solid, twinkle
@@ -18,7 +18,8 @@ def _ingot(x, y):
 
 
 def gold():
-    return _ingot(-11, 10), _ingot(11, 10), _ingot(0, -4), twinkle(13, -14, 8, **inked(1.2)), twinkle(-15, -8, 4.5)
+    return _ingot(-11, 10), _ingot(11, 10), _ingot(0, -4), twinkle(13, -14, 8, **inked(1.2)), twinkle(-15, -8,
+                                                                                                      4.5)
 
 
 def collect():
@@ -31,7 +32,8 @@ def collect():
 def safe():
     spokes = "".join("M2 2L{:.1f} {:.1f}".format(*polar(9, 60 * i + 15, 2, 2)) for i in range(6))
     return (at(-4, -13, banknote(), scale=0.62, turn=-14), at(7, -13, banknote(), scale=0.55, turn=18),
-            both_sides(0, small(box(9, 17, 7, 5.5, 1.5), CHARCOAL)), solid(box(-20, -14, 40, 33, 5), "#7d8fbf"),
+            both_sides(0, small(box(9, 17, 7, 5.5, 1.5), CHARCOAL)),
+            solid(box(-20, -14, 40, 33, 5), "#7d8fbf"),
             small(box(-14.5, -9.5, 30, 23.5), STEEL), small(box(-17, -6, 5, 6, 1.5), GOLD),
             small(box(-17, 5, 5, 6, 1.5), GOLD), tube(spokes, GOLD, 1.6), small(disc(2, 2, 5.4), GOLD),
             circle(2, 2, 1.8, INK))
@@ -54,7 +56,8 @@ def promo():
 def trophy():
     return (both_sides(0, tube("M11 -15H19Q20 -3 8 -1", AMBER, 2.6)), small("M-3 3H3L5 14H-5Z", AMBER),
             solid("M-13 -20H13V-10C13 0 7 6 0 6C-7 6 -13 0 -13 -10Z", GOLD, glint("M-9 -15V-8")),
-            at(0, -8, path(rounded([polar(3.4 if i % 2 else 7.5, 36 * i) for i in range(10)], 0.6), "#b8245f")),
+            at(0, -8,
+               path(rounded([polar(3.4 if i % 2 else 7.5, 36 * i) for i in range(10)], 0.6), "#b8245f")),
             solid(box(-12, 13, 24, 8.5, 2), "#8a4a2c", rect(-5, 15.6, 10, 3, GOLD, 1), depth=1))
 
 
@@ -62,7 +65,8 @@ def rank():
     def step(x, top, colour):
         return solid(box(x, top, 15, 21 - top, 1.5), colour, depth=1.4)
 
-    return (step(-21.5, 5, CYAN), step(6.5, 10, VIOLET), step(-7.5, -3, PINK), lettering("1", -0.5, 8, 11, PAPER, 0.26),
+    return (step(-21.5, 5, CYAN), step(6.5, 10, VIOLET), step(-7.5, -3, PINK),
+            lettering("1", -0.5, 8, 11, PAPER, 0.26),
             at(0, -13.5, crown(), scale=0.52))
 
 
@@ -80,7 +84,8 @@ def best():
 def gift():
     bow = both_sides(0, small("M0 -11C3 -24 17 -23 14 -14Q12 -10 0 -11Z", GOLD))
     return (solid(box(-16, -3, 32, 24), PINK, rect(-16, -3, 32, 5.5, INK, opacity=0.25)),
-            solid(box(-19.5, -11, 39, 10, 2.5), "#ff6fb5", depth=1.2), small(box(-4, -11, 8, 32, 1), GOLD), bow,
+            solid(box(-19.5, -11, 39, 10, 2.5), "#ff6fb5", depth=1.2), small(box(-4, -11, 8, 32, 1), GOLD),
+            bow,
             small(disc(0, -12, 3.6), AMBER))
 
 
@@ -93,22 +98,27 @@ def discount():
 def binder():
     tabs = [small(box(12, y, 9, 8, 2), colour) for y, colour in ((-15, PINK), (-5, GOLD), (5, GREEN))]
     rings = [tube(f"M-20 {y}H-13", STEEL, 2) for y in (-12, 0, 12)]
-    photo = small(box(-6, -14, 18, 19, 2), CREAM, circle(3, -7, 3.8, VIOLET), path("M-4 5C-4 -4 10 -4 10 5Z", VIOLET))
+    photo = small(box(-6, -14, 18, 19, 2), CREAM, circle(3, -7, 3.8, VIOLET),
+                  path("M-4 5C-4 -4 10 -4 10 5Z", VIOLET))
     return (*tabs, solid(box(-17, -21, 33, 42, 4), BLUE, rect(-17, -21, 7, 42, INK, opacity=0.28)), photo,
             line("M-5 10.5H11M-5 15H5", "#cfe0ff", 2), *rings)
 
 
 def office():
-    return (tube("M-7 -11V-15Q-7 -18 -4 -18H4Q7 -18 7 -15V-11", CHARCOAL, 2.6), solid(box(-21, -11, 42, 30, 5), "#a85c30"),
+    return (tube("M-7 -11V-15Q-7 -18 -4 -18H4Q7 -18 7 -15V-11", CHARCOAL, 2.6),
+            solid(box(-21, -11, 42, 30, 5), "#a85c30"),
             solid("M-21 -7Q-21 -11 -17 -11H17Q21 -11 21 -7V1Q0 9 -21 1Z", WOOD, depth=1.2),
             both_sides(0, small(box(10, -11, 5, 19, 1.2), "#6e3a24")), small(box(-4.5, 0, 9, 9.5, 2), GOLD),
             circle(0, 4.5, 1.3, INK))
 
 
 def police():
-    shield = "M0 -21Q8 -15 15 -19L20 -13C15 -7 20 0 18 7C16 15 6 17 0 22C-6 17 -16 15 -18 7C-20 0 -15 -7 -20 -13L-15 -19Q-8 -15 0 -21Z"
-    return solid(shield, GOLD), circle(0, 0.5, 12, "#2748b0", **inked(1.5)), at(0, 1, faceted_star(11, ink=1.1))
+    shield = ("M0 -21Q8 -15 15 -19L20 -13C15 -7 20 0 18 7C16 15 6 17 0 22C-6 17 -16 15 -18 7"
+              "C-20 0 -15 -7 -20 -13L-15 -19Q-8 -15 0 -21Z")
+    return solid(shield, GOLD), circle(0, 0.5, 12, "#2748b0", **inked(1.5)), at(0, 1,
+                                                                                faceted_star(11, ink=1.1))
 
 
-ICONS = (cash, gold, collect, safe, bills, promo, trophy, rank, notoriety, best, gift, discount, binder, office,
+ICONS = (cash, gold, collect, safe, bills, promo, trophy, rank, notoriety, best, gift, discount, binder,
+         office,
          police)

@@ -1,8 +1,9 @@
 """Portrait busts, and the icons of hiring and firing."""
 
-from icon_set.props import (BLUE, CHARCOAL, CREAM, STEEL, arrow, box, corner_badge, disc, faceted_star, small)
+from icon_set.props import BLUE, CREAM, STEEL, arrow, box, corner_badge, disc, faceted_star, small
 from ornaments import VIOLET, WHITE, at, both_sides, solid
-from svgkit import (CYAN, GOLD, GREEN, INK, PAPER, PINK, RED, circle, ellipse, group, inked, line, path, rect, shadow)
+from svgkit import (CYAN, GOLD, GREEN, INK, PAPER, PINK, RED, circle, ellipse, group, inked, line, path, rect,
+                    shadow)
 
 FAIR, TAN, DARK = "#ffcba4", "#e5a06e", "#a8683f"
 SLIM_FACE = "M-9 -8C-9 -20 9 -20 9 -8V-4C9 2 4 8 0 8C-4 8 -9 2 -9 -4Z"
@@ -12,7 +13,8 @@ SHOULDERS = "M-18 22Q-18 12 -6 10L-4 5H4L6 10Q18 12 18 22Z"
 
 
 def _head(outline, skin, *features):
-    return group(both_sides(0, small(disc(9.6, -4, 2.4, 3), skin)), solid(outline, skin, depth=1.1, ink=1.7), *features)
+    return group(both_sides(0, small(disc(9.6, -4, 2.4, 3), skin)), solid(outline, skin, depth=1.1, ink=1.7),
+                 *features)
 
 
 def _woman(skin):
@@ -41,8 +43,10 @@ def _bow_tie(colour):
 def stripper():
     mane = "M0 -21.5C14 -23 16 -11 16 -5C22 1 19 12 11 14H-11C-19 12 -22 1 -16 -5C-16 -13 -12 -22 0 -21.5Z"
     fringe = "M-11 -1C-15 -16 -6 -21 2 -20C11 -20 13 -10 10.5 -3Q9 -11 4 -15C1 -10 -9 -12 -11 -1Z"
-    boa = [small(disc(x, y, 4.3), PINK) for x, y in ((-16, 18), (16, 18), (-11, 16), (11, 16), (-5, 18), (5, 18), (0, 18.5))]
-    return (solid(mane, "#f5b82e", depth=2), solid(SLIM_SHOULDERS, FAIR, depth=1, ink=1.7), *boa, _woman(FAIR),
+    boa = [small(disc(x, y, 4.3), PINK)
+           for x, y in ((-16, 18), (16, 18), (-11, 16), (11, 16), (-5, 18), (5, 18), (0, 18.5))]
+    return (solid(mane, "#f5b82e", depth=2), solid(SLIM_SHOULDERS, FAIR, depth=1, ink=1.7), *boa,
+            _woman(FAIR),
             small(fringe, "#ffd95e"), both_sides(0, circle(10, 2, 1.8, CYAN, **inked(1))))
 
 
@@ -80,8 +84,7 @@ def client():
 
 
 def staff():
-    return (at(-9, -5, *stripper(), scale=0.68), at(9, -6, *bouncer(), scale=0.62),
-            at(0, 6.5, *barmaid(), scale=0.72))
+    return at(6, -5, *bouncer(), scale=0.72), at(-7, 4.5, *stripper(), scale=0.76)
 
 
 def _silhouette(colour):

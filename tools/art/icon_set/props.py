@@ -4,8 +4,8 @@ import math
 
 from lettering import lettering
 from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, polar, solid, star_points
-from svgkit import (GOLD, GREEN, INK, PAPER, PINK, RED, circle, ellipse, group, highlight, inked, line, num, path,
-                    polygon, rect, shadow)
+from svgkit import (GOLD, GREEN, INK, PAPER, PINK, RED, circle, ellipse, group, highlight, inked, line, num,
+                    path, polygon, rect, shadow)
 
 STEEL = "#b4c0dc"
 WOOD = "#c47a3f"
@@ -95,14 +95,17 @@ def coin(x, y, radius):
 
 def banknote():
     dark = "#1c8a4c"
-    return solid(box(-19, -10, 38, 20, 2), "#6fe08e", rect(-15.5, -6.8, 31, 13, "none", 2, stroke=dark, stroke_width=1),
+    return solid(box(-19, -10, 38, 20, 2), "#6fe08e",
+                 rect(-15.5, -6.8, 31, 13, "none", 2, stroke=dark, stroke_width=1),
                  circle(0, -0.3, 7, dark), lettering("$", 0, -0.3, 7.4, "#e4ffe0", 0.22),
                  circle(-11, 0, 1.6, dark), circle(11, 0, 1.6, dark), depth=1.2, ink=1.8)
 
 
 def bottle(colour):
-    body = "M-2.8 -19H2.8V-11C2.8 -7 7.5 -7 7.5 -1V17Q7.5 20 4.5 20H-4.5Q-7.5 20 -7.5 17V-1C-7.5 -7 -2.8 -7 -2.8 -11Z"
-    return group(solid(body, colour, rect(-8, 2, 16, 11, CREAM), circle(0, 7.5, 3, RED), glint("M-4.3 -0.5Q-4 -3.5 -2 -5", 1.3),
+    body = ("M-2.8 -19H2.8V-11C2.8 -7 7.5 -7 7.5 -1V17Q7.5 20 4.5 20H-4.5Q-7.5 20 -7.5 17V-1"
+            "C-7.5 -7 -2.8 -7 -2.8 -11Z")
+    return group(solid(body, colour, rect(-8, 2, 16, 11, CREAM), circle(0, 7.5, 3, RED),
+                       glint("M-4.3 -0.5Q-4 -3.5 -2 -5", 1.3),
                        depth=1.6, ink=1.8), small(box(-3.8, -21, 7.6, 6, 1.5), GOLD))
 
 
@@ -112,7 +115,8 @@ def cocktail(colour=PINK):
                  solid(bowl, GLASS, polygon([(-13, -10.5), (13, -10.5), (0, 5)], colour),
                        polygon([(7, -10.5), (13, -10.5), (0, 5), (-1, 2)], shadow(colour, 0.25)),
                        glint("M-7.5 -8L-3 -2.5", 1.5), depth=0.6),
-                 line("M1 -5L10 -21", INK, 1.6), small(disc(5, -12, 3.8), GREEN), circle(5.8, -12.6, 1.1, RED))
+                 line("M1 -5L10 -21", INK, 1.6), small(disc(5, -12, 3.8), GREEN),
+                 circle(5.8, -12.6, 1.1, RED))
 
 
 def doorway(light):
@@ -122,12 +126,14 @@ def doorway(light):
 def gear_outline(outer, inner, teeth):
     step = 360 / teeth
     profile = ((inner, -0.3), (outer, -0.19), (outer, 0.19), (inner, 0.3))
-    return rounded([polar(radius, (i + offset) * step) for i in range(teeth) for radius, offset in profile], 1.5)
+    return rounded([polar(radius, (i + offset) * step) for i in range(teeth) for radius, offset in profile],
+                   1.5)
 
 
 def claw_hammer():
     head = "M-15 -20H-9V-18.5H-4V-20H5Q15 -19 18 -8Q11 -13 5 -12V-9H-4V-11.5H-9V-10H-15Z"
-    return group(solid(box(-2.8, -12, 6.6, 33), WOOD, rect(-4, 8, 9, 14, RED), line("M-4 8H5", INK, 1.3), depth=1.4),
+    return group(solid(box(-2.8, -12, 6.6, 33), WOOD, rect(-4, 8, 9, 14, RED), line("M-4 8H5", INK, 1.3),
+                       depth=1.4),
                  solid(head, STEEL, depth=1.4))
 
 
