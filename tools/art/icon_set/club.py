@@ -48,9 +48,10 @@ def guard():
 def intervene():
     fingers = [small(box(-13 + 6.5 * i, top, 6.5, 15, 3.2), SKIN)
                for i, top in enumerate((-11, -13, -12.5, -10.5))]
+    thumb = small("M-14 1Q-14 -1.5 -11 -1H0Q3.5 -1 3.5 2.2Q3.5 5.5 0 5.5H-5Q-5 9 -9 10Q-14 8 -14 1Z", SKIN)
     fist = group(small(box(-9, 11, 18, 9, 1.5), CHARCOAL),
                  solid("M-13 -4H13V5Q13 13 6 13H-6Q-13 13 -13 5Z", SKIN),
-                 *fingers, small("M-14 1Q-14 -1.5 -11 -1H0Q3.5 -1 3.5 2.2Q3.5 5.5 0 5.5H-5Q-5 9 -9 10Q-14 8 -14 1Z", SKIN))
+                 *fingers, thumb)
     return polygon(star_points(22.5, 16.5, 11), GOLD, **inked(1.8)), at(0, 0, fist, turn=12, scale=0.95)
 
 

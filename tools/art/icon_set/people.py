@@ -84,7 +84,7 @@ def client():
 
 
 def staff():
-    return at(6, -5, *bouncer(), scale=0.72), at(-7, 4.5, *stripper(), scale=0.76)
+    return at(5, -0.5, *bouncer(), scale=0.8), at(-9, 6, *stripper(), scale=0.68)
 
 
 def _silhouette(colour):
