@@ -1,0 +1,110 @@
+#include "desktop/file_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <thread>
+
+#include "support/files.h"
+#include "support/paths.h"
+
+namespace velmora::desktop {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+class FileStoreTest : public ::testing::Test {
+protected:
+    void save(const std::string& value) const {
+        FileStore store(folder);
+        store.write("entry", value);
+        store.flush();
+    }
+    std::optional<std::string> saved() const { return FileStore(folder).read("entry"); }
+
+    testing::TempDir temp;
+    std::filesystem::path folder = temp.path() / "new/velmora";
+    std::filesystem::path file = folder / FileStore::fileName;
+};
+
+TEST_F(FileStoreTest, KeepsEntriesItDoesNotKnowAndRefusesOnesThatAreNotJson) {
+    testing::writeFile(file, R"({"later":[1,"é"]})");
+    save("1");
+    for (const char* broken : {"nan", "", "{", "\"\xff\""}) save(broken);
+
+    const FileStore store(folder);
+    EXPECT_EQ(store.read("entry"), "1");
+    EXPECT_EQ(store.read("later"), R"([1,"é"])");
+    EXPECT_EQ(store.read("absent"), std::nullopt);
+}
+
+TEST_F(FileStoreTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
+    const std::string damages[] = {R"({"entry":)", "", "[]", std::string(64, '\0'),
+                                   std::string(200'000, '[')};
+    int number = 0;
+    for (const std::string& damage : damages) {
+        save("1");
+        save("2");
+        testing::writeFile(file, damage);
+        CaptureStderr();
+        EXPECT_EQ(saved(), "1");
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be read"));
+        EXPECT_EQ(saved(), "1") << "also if the game ended before its next flush";
+    }
+    for (const std::string& damage : damages) {
+        const std::string aside = file.string() + ".damaged-" + std::to_string(++number);
+        EXPECT_TRUE(std::filesystem::exists(aside) && testing::readFile(aside) == damage) << aside;
+    }
+}
+
+TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
+    save("1");
+    FileStore store(folder);
+    const auto obstacle = folder / "Velmora_001.tmp";
+    create_directory(obstacle);
+    store.write("entry", "2");
+    CaptureStderr();
+    store.flush();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
+    EXPECT_EQ(testing::readFile(file), "{\"entry\":1}\n");
+
+    remove(obstacle);
+    store.flush();
+    EXPECT_EQ(testing::readFile(file), "{\"entry\":2}\n");
+}
+
+TEST_F(FileStoreTest, RefusesASecondCopyOfTheGame) {
+    const FileStore first(folder);
+    EXPECT_THAT([&] { saved(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(FileStoreTest, SurvivesBeingKilledInTheMiddleOfSaving) {
+    const auto filledWith = [](int digit) {
+        return '"' + std::string(50'000, static_cast<char>('0' + digit)) + '"';
+    };
+    save(filledWith(0));
+    for (int round = 0; round < 40; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            FileStore store(folder);
+            for (int digit = 0;; digit = 1 - digit) {
+                store.write("entry", filledWith(digit));
+                store.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + 317 * round));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        CaptureStderr();
+        const auto entry = saved();
+        ASSERT_EQ(GetCapturedStderr(), "");
+        ASSERT_TRUE(entry == filledWith(0) || entry == filledWith(1));
+    }
+}
+
+}  // namespace
+}  // namespace velmora::desktop
