@@ -1,7 +1,10 @@
 #include "app/places.h"
 
+#include "club/visit.h"
 #include "frontend/menus.h"
 #include "frontend/start_up_screens.h"
+#include "interface/panel_host.h"
+#include "interface/tutorial_steps.h"
 #include "platform/audio.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
@@ -71,7 +74,7 @@ void enterLoading(GameRoot& root) {
 }
 
 void enterClub(GameRoot& root) {
-    root.gotoPlace = Place::Club;
+    club::enterClub(root, interface::makePanel, interface::makeTutorialStep);
 }
 
 void enterCutscene(GameRoot& root) {

@@ -148,6 +148,9 @@ struct ClubClocks {
     Numbered<double, tipCount> duvodTipTimerOf{};
     double alertTimer = 5;
     double cancelTutoTimer = 3;
+    /// A warning about unpaid bills that waits for the dialogue box to be free.
+    bool staffBillUnspoken = false;
+    bool clubBillUnspoken = false;
 };
 
 struct ClubCamera {

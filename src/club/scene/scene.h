@@ -71,6 +71,9 @@ public:
     /// The furniture and props that are hidden while off screen.
     const std::vector<Node*>& culled() const { return culled_; }
 
+    /// Where the stars and pop-ups are kept track of, once they have been added.
+    Node* effects = nullptr;
+
     static constexpr SceneId tableId(int table) { return SceneId::object(table); }
     static constexpr SceneId urinalId(int urinal) { return SceneId::object(9 + urinal); }
     static constexpr SceneId poleId(int pole) { return SceneId::object(12 + pole); }

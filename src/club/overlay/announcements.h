@@ -1,0 +1,49 @@
+#pragma once
+
+#include "widgets/button.h"
+
+namespace velmora::club {
+
+/// The box in which the boss, the celebrity and the officer speak. It hangs from its bottom edge.
+class DialogueBox : public widgets::Widget {
+public:
+    explicit DialogueBox(GameRoot& root);
+
+    void say(texts::Line line);
+    void run();
+
+private:
+    void proceed();
+
+    stage::TextField* txx_ = nullptr;
+    stage::Clip* speaker_ = nullptr;
+    widgets::Button* next_ = nullptr;
+};
+
+class AchievementBanner : public widgets::Widget {
+public:
+    explicit AchievementBanner(GameRoot& root);
+
+    void run();
+
+private:
+    void announce(int achievement);
+
+    widgets::IconClip* picture_ = nullptr;
+    stage::TextField* title_ = nullptr;
+    stage::TextField* name_ = nullptr;
+};
+
+/// A white flash over the whole screen, which fades as it plays.
+class Flash : public stage::Clip {
+public:
+    static constexpr int brightFrame = 2;
+    static constexpr int softFrame = 4;
+
+    Flash();
+
+protected:
+    void frameScript(int frame) override;
+};
+
+}  // namespace velmora::club
