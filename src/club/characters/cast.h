@@ -26,7 +26,7 @@ void updateAnims(Character& character);
 
 /// The character that works as this row of the roster, or null.
 Character* employeeAt(GameRoot& root, shell::Row row);
-/// Empties a row of the roster. Its employee, if at work, leaves and has no more to do with the row.
+/// Marks a row as free and off shift. Its employee, if at work, leaves and has no more to do with it.
 void fireEmployee(GameRoot& root, shell::Row row);
 /// An employee at work follows its entries to another row.
 void relinkEmployee(GameRoot& root, shell::Row from, shell::Row to);

@@ -73,9 +73,9 @@ void Character::waitFor(double ticks) {
     zoneForceGo = Zone::None;
 }
 
-void Character::face(bool away, bool mirrored) {
-    back = away;
-    scaleX = mirrored ? -1 : 1;
+void Character::face(Facing facing) {
+    back = facing == Facing::AwayRight || facing == Facing::AwayLeft;
+    scaleX = facing == Facing::TowardsLeft || facing == Facing::AwayLeft ? -1 : 1;
 }
 
 void Character::setLift(double offset) {

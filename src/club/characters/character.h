@@ -48,8 +48,8 @@ public:
 
     bool does(Action what) const { return present() && action == what; }
     bool idle() const { return action == Action::None; }
+    bool mayEnter(Zone zone) const { return zone != Zone::None && zoneOn[zoneNumber(zone)]; }
     bool standsIn(Zone zone) const { return zone != Zone::None && currentZone == zone; }
-    bool standsAtTarget() const { return actionTarget && !moving; }
 
     /// Begins an action without ending the one before.
     void start(Action what, double ticks = 0, int on = 0);
@@ -61,7 +61,7 @@ public:
     void dropTarget() { aimAt({}); }
     /// Stays where it is for a while, wherever its last action wanted it.
     void waitFor(double ticks);
-    void face(bool away, bool mirrored);
+    void face(Facing facing);
 
     /// Null while the slot is empty.
     AnimationHolder* anims() const { return anims_; }

@@ -22,6 +22,9 @@ enum class Pose {
     AtUrinal = 16,
 };
 
+/// Towards the viewer or away, and to which side.
+enum class Facing { TowardsRight, TowardsLeft, AwayRight, AwayLeft };
+
 inline constexpr int lastAnimationNumber = 136;
 
 /// Animations come in blocks of twenty poses: for each of the three builds one towards the viewer, one away.
