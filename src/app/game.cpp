@@ -5,6 +5,7 @@
 #include "platform/http.h"
 #include "shell/game_root.h"
 #include "shell/persistence.h"
+#include "shell/services.h"
 #include "stage/draw_list.h"
 #include "stage/stage.h"
 #include "texts/game_texts.h"
@@ -30,6 +31,7 @@ Game::~Game() = default;
 
 void Game::runFrame() {
     root().platform.http.poll();
+    shell::pollServices(root());
     stage().runFrame();
 }
 

@@ -1,25 +1,182 @@
 #include "shell/persistence.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/json.h"
+#include "platform/protocol.h"
+#include "platform/settings.h"
+#include "platform/store.h"
+#include "platform/url.h"
 #include "shell/game_root.h"
+#include "shell/navigation.h"
 
 namespace velmora::shell {
+namespace {
+
+namespace protocol = platform::protocol;
+using nlohmann::json;
+
+constexpr std::string_view recordEntry = "userVars";
+constexpr std::string_view languageEntry = "langue";
+constexpr std::string_view profileEntry = "facebookProfileId";
+
+json storedValue(const GameRoot& root, std::string_view entry) {
+    return platform::parseUntrusted(root.platform.store.read(entry).value_or(""));
+}
+
+void storeValue(GameRoot& root, std::string_view entry, const json& value) {
+    root.platform.store.write(entry, value.dump(-1, ' ', false, json::error_handler_t::replace));
+    flushStore(root);
+}
+
+std::optional<Record> localSave(const GameRoot& root) {
+    if (root.persistence->playingStoredRecord) return root.userVars;
+    return Record::fromJson(root.platform.store.read(recordEntry).value_or(""));
+}
+
+void updateStoredRecord(GameRoot& root) {
+    if (root.persistence->playingStoredRecord) root.platform.store.write(recordEntry, root.userVars.toJson());
+}
+
+/// The store keeps the record that it shared with the game as that record stands now.
+void replaceRecord(GameRoot& root, Record record) {
+    updateStoredRecord(root);
+    root.persistence->playingStoredRecord = false;
+    root.userVars = std::move(record);
+}
+
+/// Sends nothing where no server is set. A failure is told to nobody.
+std::unique_ptr<platform::Transfer> ask(GameRoot& root, const std::string& server, const std::string& path,
+                                        std::optional<std::string> form,
+                                        std::function<void(const std::string&)> onAnswer) {
+    if (server.empty()) return nullptr;
+    return root.platform.http.send({.url = server + path,
+                                    .form = std::move(form),
+                                    .onDone = [onAnswer = std::move(onAnswer)](const auto& body) {
+                                        if (body) onAnswer(*body);
+                                    }});
+}
+
+double numberIn(const json& object, const char* name) {
+    const auto member = object.find(name);
+    return member != object.end() && member->is_number() ? member->get<double>() : notANumber;
+}
+
+/// An error object is JSON too, and must not wipe out a game.
+std::optional<Record> savedGameIn(const std::string& answer) {
+    const json object = platform::parseUntrusted(answer);
+    if (std::isnan(numberIn(object, "cash")) || std::isnan(numberIn(object, "clubValue")))
+        return std::nullopt;
+    return Record::fromJson(answer);
+}
+
+/// True after playing offline: the server has only an older state of the same player's game.
+bool localSaveIsAhead(const GameRoot& root, const Record& cloud) {
+    const std::optional<Record> local = localSave(root);
+    return local && local->username == root.username && (*local)[key::timeStamp] > cloud[key::timeStamp];
+}
+
+void loadVarsCompleted(GameRoot& root, const std::string& answer, const std::function<bool()>& stillWanted) {
+    root.testBoxx = "load start 4 : " + answer;
+    std::optional<Record> cloud = savedGameIn(answer);
+    if (!cloud) return;
+    root.testBoxx = "load start 5 : " + numberText((*cloud)[key::cash]);
+    if (!stillWanted()) return;
+
+    if (localSaveIsAhead(root, *cloud)) {
+        loadGo(root);
+    } else {
+        replaceRecord(root, std::move(*cloud));
+    }
+    root.testBoxx = "load start 6 : " + numberText(root.userVars[key::cash]);
+    gotoSubMenu(root);
+}
+
+void txtLoaderCompleted(GameRoot& root, const std::string& answer) {
+    const double time = numberIn(platform::parseUntrusted(answer), protocol::timeKey);
+    if (!std::isfinite(time) || time <= 0) return;
+    root.timeStamp = time;
+    root.timeStampServer = true;
+}
+
+}  // namespace
 
 void startNewRecord(GameRoot& root) {
-    root.userVars = Record::newGame(root.random);
+    replaceRecord(root, Record::newGame(root.random));
+    root.persistence->cloudLoad.reset();
+    root.persistence->serverTime.reset();
 }
-bool hasLocalSave(const GameRoot&) {
-    return false;
+
+bool hasLocalSave(const GameRoot& root) {
+    return localSave(root).has_value();
 }
-void saveGo(GameRoot&) {}
-void loadGo(GameRoot&) {}
-void flushStore(GameRoot&) {}
-void loadLangue(GameRoot&) {}
+
+void saveGo(GameRoot& root) {
+    root.persistence->playingStoredRecord = true;
+    flushStore(root);
+}
+
+void loadGo(GameRoot& root) {
+    std::optional<Record> saved = localSave(root);
+    if (!saved) return;
+    root.userVars = std::move(*saved);
+    root.persistence->playingStoredRecord = true;
+    if (!root.userVars.has(key::lastStage)) root.userVars[key::lastStage] = 1;
+}
+
+void flushStore(GameRoot& root) {
+    updateStoredRecord(root);
+    root.platform.store.flush();
+}
+
+void loadLangue(GameRoot& root) {
+    const json stored = storedValue(root, languageEntry);
+    if (stored.is_number())
+        root.langue = texts::languageFromNumber(stored.get<double>()).value_or(root.langue);
+}
+
 void chooseLanguage(GameRoot& root, texts::Language language) {
     root.langue = language;
+    storeValue(root, languageEntry, static_cast<int>(language));
 }
-void saveJsonVars(GameRoot&) {}
-void loadVarsStart(GameRoot&, std::function<bool()>) {}
-void requestServerTime(GameRoot&) {}
+
+std::string storedProfileId(const GameRoot& root) {
+    const json stored = storedValue(root, profileEntry);
+    return stored.is_string() ? stored.get<std::string>() : std::string();
+}
+
+void storeProfileId(GameRoot& root) {
+    storeValue(root, profileEntry, root.facebookProfileId);
+}
+
+void saveJsonVars(GameRoot& root) {
+    root.userVars.username = root.username;
+    root.testBoxx = "save 1 : " + root.username;
+    // A save still under way is abandoned, so that it does not overtake this newer one.
+    root.persistence->cloudSave =
+        ask(root, root.platform.settings.server.httpsUrl, std::string(protocol::savePath) + "?save=1",
+            std::string(protocol::recordField) + "=" + platform::percentEncode(root.userVars.toJson()),
+            [&root](const std::string& /*answer*/) { root.testBoxx = "save 4"; });
+}
+
+void loadVarsStart(GameRoot& root, std::function<bool()> stillWanted) {
+    const std::string query =
+        std::string(protocol::profileKey) + "=" + platform::percentEncode(root.username);
+    root.persistence->cloudLoad =
+        ask(root, root.platform.settings.server.httpsUrl, protocol::loadPath + ("?" + query), "",
+            [&root, stillWanted = std::move(stillWanted)](const std::string& answer) {
+                loadVarsCompleted(root, answer, stillWanted);
+            });
+    root.testBoxx = "load start 2 : " + root.username;
+}
+
+void requestServerTime(GameRoot& root) {
+    root.timeStampServer = false;
+    root.persistence->serverTime =
+        ask(root, root.platform.settings.server.httpUrl, protocol::timePath, std::nullopt,
+            [&root](const std::string& answer) { txtLoaderCompleted(root, answer); });
+}
+
 void updateTimeStamp(GameRoot& root) {
     root.userVars[key::timeStamp] = root.platform.clock.now();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "platform/http.h"
 #include "texts/language.h"
 
 namespace velmora::shell {
@@ -9,9 +12,15 @@ namespace velmora::shell {
 class GameRoot;
 
 /// The requests under way, and whether the store's saved game is the very record being played.
-struct Persistence {};
+struct Persistence {
+    /// From a local save or load on, every flush writes the record as it stands at that moment.
+    bool playingStoredRecord = false;
+    std::unique_ptr<platform::Transfer> cloudSave;
+    std::unique_ptr<platform::Transfer> cloudLoad;
+    std::unique_ptr<platform::Transfer> serverTime;
+};
 
-/// Puts a new game in place of the record being played, and abandons the cloud requests.
+/// Puts a new game in place of the record being played, and stops waiting for the server's answers.
 void startNewRecord(GameRoot& root);
 
 bool hasLocalSave(const GameRoot& root);
@@ -22,6 +31,10 @@ void flushStore(GameRoot& root);
 void loadLangue(GameRoot& root);
 /// Switches to a language and remembers it.
 void chooseLanguage(GameRoot& root, texts::Language language);
+
+/// Empty if no profile has been linked.
+std::string storedProfileId(const GameRoot& root);
+void storeProfileId(GameRoot& root);
 
 void saveJsonVars(GameRoot& root);
 /// Asks the server for the record of `username`. If `stillWanted` when it arrives, the game goes on

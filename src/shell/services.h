@@ -8,6 +8,8 @@ class GameRoot;
 
 /// Starts each outside service that the platform has.
 void startServices(GameRoot& root);
+/// Delivers the services' answers; run between frames.
+void pollServices(GameRoot& root);
 
 void logInFacebook(GameRoot& root);
 /// `answered` is told whether a profile came, after its id has been taken and stored.
