@@ -38,7 +38,10 @@ std::string profileOf(const std::string& text) {
 }
 
 void save(RecordDatabase& records, const Request& request, Response& response, const ContentReader& read) {
-    if (request.is_multipart_form_data()) return refuse(response, BadRequest, "expected a URL-encoded form");
+    const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+    if (!hasBody || request.is_multipart_form_data()) {
+        return refuse(response, BadRequest, "expected a URL-encoded form");
+    }
 
     // Counted here too, because a chunked or compressed body does not announce its true size.
     std::string body;
