@@ -21,6 +21,8 @@ constexpr int effectChannels = 128;
 constexpr int anyChannel = -1;
 constexpr int everyChannel = -1;
 constexpr int forever = -1;
+/// Leaves room for an effect over the music, so that the limiter works only when sounds pile up.
+constexpr float headroom = 0.7F;
 
 /// The numbered recordings of one folder. A failure is remembered too, so that it is reported once.
 template <typename Recording, Recording* (*Load)(const char*), void (*Free)(Recording*)>
@@ -78,7 +80,7 @@ private:
         auto& output = *static_cast<Output*>(context);
         const std::span samples(reinterpret_cast<float*>(stream),
                                 static_cast<std::size_t>(bytes) / sizeof(float));
-        output.limiter_.process(samples, output.volume_);
+        output.limiter_.process(samples, headroom * output.volume_);
     }
 
     bool started_;
