@@ -1,9 +1,26 @@
 #include "interface/panel_host.h"
 
+#include "interface/panels/employee_panels.h"
+#include "interface/panels/hud_bar.h"
+#include "interface/panels/menu_panels.h"
+#include "interface/panels/roster_panel.h"
+
 namespace velmora::interface {
 
-std::unique_ptr<widgets::Page> makePanel(GameRoot& /*root*/, int number) {
-    switch (static_cast<shell::Panel>(number)) {
+std::unique_ptr<widgets::Page> makePanel(GameRoot& root, int number) {
+    using shell::Panel;
+    switch (static_cast<Panel>(number)) {
+        case Panel::Hud: return std::make_unique<HudBar>(root);
+        case Panel::GameMenu: return std::make_unique<GameMenu>(root);
+        case Panel::LeaveGame: return std::make_unique<LeaveGamePanel>(root);
+        case Panel::Roster: return std::make_unique<RosterPanel>(root);
+        case Panel::Fire: return std::make_unique<FirePanel>(root);
+        case Panel::LevelUp: return std::make_unique<LevelUpPanel>(root);
+        case Panel::BossCard: return std::make_unique<BossCard>(root);
+        case Panel::EmployeeCard: return std::make_unique<EmployeeCard>(root);
+        case Panel::TimeSkip: return std::make_unique<TimeSkipPanel>(root);
+        case Panel::StaffAtWork: return std::make_unique<StaffAtWorkPanel>(root);
+        case Panel::OutfitShop: return std::make_unique<OutfitShop>(root);
         default: return nullptr;
     }
 }

@@ -16,7 +16,7 @@ using stage::Rect;
 /// What each speech bubble shows, by its number.
 std::string_view bubblePicture(int icon) {
     constexpr Numbered<std::string_view, 18> pictures{
-        {"icons/heart", "icons/flirt", "icons/cash", "icons/star", "icons/warning", "icons/beer",
+        {"icons/heart", "icons/flirt", "icons/cash", "icons/star", "icons/warning", "icons/clean",
          "icons/notice", "icons/notice", "icons/notice", "icons/notice", "icons/dance", "icons/flirt",
          "icons/serve", "icons/trick", "icons/guard", "icons/intervene", "icons/liquor", "icons/clean"}};
     return pictures[icon];

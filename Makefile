@@ -1,0 +1,44 @@
+# The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
+.PHONY: play test build configure serve sanitize format check-format audio clean
+
+SOURCES = $(shell find src server tools tests -name '*.h' -o -name '*.cpp')
+JOBS = $(shell nproc)
+
+play: configure
+	cmake --build build --target velmora
+	build/velmora
+
+test: build
+	ctest --test-dir build -j$(JOBS) --output-on-failure
+
+build: configure
+	cmake --build build
+
+configure:
+	@tools/install_packages.sh build
+	cmake --preset release
+
+serve: configure
+	cmake --build build --target velmora-server
+	tools/serve.sh
+
+sanitize:
+	@tools/install_packages.sh build
+	cmake --preset sanitize
+	cmake --build build/sanitize
+	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure
+
+format:
+	@tools/install_packages.sh lint
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@tools/install_packages.sh lint
+	@clang-format --dry-run --Werror $(SOURCES)
+
+audio:
+	@tools/install_packages.sh audio
+	/usr/bin/python3 tools/audio/render.py
+
+clean:
+	rm -rf build
