@@ -3,6 +3,7 @@
 #include "interface/panels/employee_panels.h"
 #include "interface/panels/hud_bar.h"
 #include "interface/panels/menu_panels.h"
+#include "interface/panels/reward_panels.h"
 #include "interface/panels/roster_panel.h"
 
 namespace velmora::interface {
@@ -15,6 +16,9 @@ std::unique_ptr<widgets::Page> makePanel(GameRoot& root, int number) {
         case Panel::LeaveGame: return std::make_unique<LeaveGamePanel>(root);
         case Panel::Roster: return std::make_unique<RosterPanel>(root);
         case Panel::Fire: return std::make_unique<FirePanel>(root);
+        case Panel::Achievements: return std::make_unique<AchievementsPanel>(root);
+        case Panel::AchievementDone: return std::make_unique<AchievementDonePanel>(root);
+        case Panel::RatingOffer: return std::make_unique<RatingOffer>(root);
         case Panel::LevelUp: return std::make_unique<LevelUpPanel>(root);
         case Panel::BossCard: return std::make_unique<BossCard>(root);
         case Panel::EmployeeCard: return std::make_unique<EmployeeCard>(root);

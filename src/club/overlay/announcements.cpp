@@ -119,6 +119,10 @@ void DialogueBox::proceed() {
     }
 }
 
+std::string achievementPicture(int achievement) {
+    return "achievements/" + std::to_string(achievement);
+}
+
 AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     addPlate(Plate::ActiveCard, {-20, 76, 350, 84});
     addPicture("ui/rays", Point{46, 118}, 0.36);
@@ -142,7 +146,7 @@ void AchievementBanner::announce(int achievement) {
     flash(root());
     userVars().setFlag(key::ac(achievement), true);
     x = bannerAway;
-    picture_->show(achievement, "icons/trophy");
+    picture_->show(achievement, achievementPicture(achievement));
     title_->setText(tx(texts::Text::AchievementDone));
     name_->setText(texts::upperCase(root().txx.achievement(root().langue, achievement)));
 }

@@ -20,6 +20,8 @@ private:
     widgets::Button* next_ = nullptr;
 };
 
+std::string achievementPicture(int achievement);
+
 class AchievementBanner : public widgets::Widget {
 public:
     explicit AchievementBanner(GameRoot& root);
