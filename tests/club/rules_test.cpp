@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "club/characters/character.h"
+#include "club/overlay/feedback.h"
+#include "club/rules/economy.h"
+#include "club/rules/progress.h"
+#include "club/scene/scene.h"
+#include "shell/navigation.h"
+#include "stage/stage.h"
+#include "support/running_club.h"
+
+namespace velmora::club {
+namespace {
+
+using shell::Bill;
+using shell::Item;
+using shell::Panel;
+using shell::Row;
+using shell::Sfx;
+using shell::StaffType;
+using texts::Line;
+using ClubRules = testing::RunningClub;
+
+constexpr double hour = 3'600'000;
+
+TEST_F(ClubRules, AFullScreenPanelStopsTheClubButNotItsBills) {
+    enter();
+    EXPECT_EQ(root.display.frameRate, 20);
+    show(Panel::GameMenu);
+    const double offers = userVars[key::newStaffTimer];
+    const double taxes = userVars[key::billsTimer(Bill::Taxes)];
+    game.frames(31);
+    EXPECT_EQ(root.display.frameRate, 30);
+    EXPECT_EQ(userVars[key::newStaffTimer], offers);
+    EXPECT_EQ(userVars[key::billsTimer(Bill::Taxes)], taxes - 30);
+    tap("mc_1");
+    EXPECT_LT(userVars[key::newStaffTimer], offers);
+}
+
+TEST_F(ClubRules, HandlersOfAClubLeftEarlierInTheFrameDoNothing) {
+    enter();
+    root.clearPlace();
+    root.addHandler(shell::gotoSubMenu);
+    root.addHandler([](GameRoot& left) { left.testTxx = "ran"; });
+    game.frames(1);
+    EXPECT_NE(root.testTxx, "ran");
+    EXPECT_EQ(root.cnt, nullptr);
+    EXPECT_EQ(root.slowmotion, 1);
+}
+
+TEST_F(ClubRules, IncomeOverflowsTheSafeButCountsInFullAndChangesTheRank) {
+    enter();
+    const double value = userVars[key::clubValue];
+    cashGo(root, {}, 15000);
+    EXPECT_EQ(userVars[key::safeCash], 1000);
+    EXPECT_EQ(userVars[key::clubValue], value + 15000);
+    EXPECT_EQ(userVars[key::cashValue], value + 15000 - 10000);
+    EXPECT_EQ(root.rank, 16);
+    EXPECT_EQ(panel(root), Panel::TopClubs);
+}
+
+TEST_F(ClubRules, ABillWarningWaitsForTheLineThatIsShowing) {
+    enter();
+    dialGo(root, Line::OfficerDemand);
+    userVars[key::billsTimer(Bill::Taxes)] = 1;
+    checkBills(root);
+    EXPECT_EQ(userVars[key::bills(Bill::Taxes)], 300);
+    EXPECT_EQ(root.dialOn, Line::OfficerDemand);
+    root.dialOn = Line::None;
+    checkBills(root);
+    EXPECT_EQ(root.dialOn, Line::BillsUnpaid);
+}
+
+TEST_F(ClubRules, TenWarningsSeizeTheClubWithOneAlarm) {
+    const Row dancer{StaffType::Stripper, 1};
+    userVars.setFlag(key::staff(dancer), true);
+    enter();
+    userVars[key::billsWarnings(Bill::Building)] = 7;
+    userVars[key::billsWarnings(Bill::Taxes)] = 3;
+    userVars[key::bills(Bill::Building)] = 1750;
+    userVars[key::bills(Bill::Police)] = 200;
+    game.takeEffects();
+    game.frames(200);
+    EXPECT_EQ(panel(root), Panel::Seizure);
+    EXPECT_EQ(userVars[key::seizure], 1750);
+    EXPECT_FALSE(userVars.hired(dancer));
+    EXPECT_EQ(std::ranges::count(game.takeEffects(), Sfx::BossWorried), 1);
+}
+
+TEST_F(ClubRules, AnUpgradeRaisesOneLevelAndNeverPassesTheTop) {
+    enter();
+    userVars[key::upTimer(Item::Bar1)] = 100;
+    userVars[key::upTimer(Item::Safe)] = 100;
+    userVars[key::level(Item::Safe)] = 3;
+    checkUpgradesTimer(root, 1e6);
+    EXPECT_EQ(userVars[key::level(Item::Bar1)], 2);
+    EXPECT_EQ(userVars[key::level(Item::Safe)], 3);
+    EXPECT_EQ(userVars[key::upTimer(Item::Bar1)], 0);
+}
+
+TEST_F(ClubRules, TimeAwayIsCaughtUpAtEntry) {
+    const struct {
+        double hours, stock, safe, building, taxes;
+    } cases[]{{-5, 192, 0, 0, 0},
+              {0.48, 192, 0, 0, 0},
+              {1, 190, 250, 0, 0},
+              {24, 154, 6000, 250, 0},
+              {144, 0, 10000, 750, 600}};
+    userVars[key::level(Item::Safe)] = 3;
+    userVars[key::beersInventory] = 192;
+    const shell::Record start = userVars;
+    for (const auto& [hours, stock, safe, building, taxes] : cases) {
+        SCOPED_TRACE(hours);
+        userVars = start;
+        userVars[key::timeStamp] = root.platform.clock.now() - hours * hour;
+        shell::gotoGameplay(root);
+        EXPECT_EQ(userVars[key::beersInventory], stock);
+        EXPECT_EQ(userVars[key::safeCash], safe);
+        EXPECT_EQ(userVars[key::bills(Bill::Building)], building);
+        EXPECT_EQ(userVars[key::bills(Bill::Taxes)], taxes);
+        EXPECT_LE(userVars[key::notoriety], 0);
+    }
+}
+
+TEST_F(ClubRules, AnInterruptedVisitOfTheCelebrityComesAgain) {
+    userVars[key::doruvEvents] = 1;
+    enter();
+    ASSERT_TRUE(game.until([&] { return scene(root).character(celebritySlot).present(); }, 400));
+    EXPECT_EQ(userVars[key::doruvEvents], 1);
+}
+
+TEST_F(ClubRules, AchievementsAreAnnouncedOneAtATimeLowestFirst) {
+    userVars[key::starsCollected] = 250;
+    enter();
+    ASSERT_TRUE(game.until([&] { return userVars.isOn(key::ac(1)); }, 100));
+    EXPECT_TRUE(userVars.isOff(key::ac(19)));
+    EXPECT_TRUE(game.until([&] { return userVars.isOn(key::ac(19)); }, 400));
+}
+
+TEST_F(ClubRules, AFifthFeedLinePushesTheOldestOut) {
+    enter();
+    for (const char* line : {"a", "b", "c", "d", "e"}) activityGo(root, line, widgets::FeedIcon::Notice);
+    EXPECT_EQ(get("interr.gameplay.activityBoxx.mc_1.txx"), "b");
+    EXPECT_EQ(get("interr.gameplay.activityBoxx.mc_4.txx"), "e");
+}
+
+TEST_F(ClubRules, AStarThatIsTouchedRaisesNotoriety) {
+    enter();
+    userVars[key::notorietyTimer] = 5000;
+    const double before = userVars[key::notoriety];
+    starsGo(root, scene(root).character(bossSlot).position(), 1);
+    game.frames(30);
+    root.display.input().press(game.game().find("cnt.star_1").node->toStage());
+    root.display.input().release();
+    game.frames(15);
+    EXPECT_EQ(userVars[key::starsCollected], 1);
+    EXPECT_NEAR(userVars[key::notoriety], before + 3, 0.5);
+}
+
+}  // namespace
+}  // namespace velmora::club
