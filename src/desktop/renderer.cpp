@@ -1,0 +1,252 @@
+#include "desktop/renderer.h"
+
+#include <chrono>
+
+namespace velmora::desktop {
+namespace {
+
+using stage::Matrix;
+using stage::Point;
+using stage::Rect;
+
+constexpr std::uint64_t framesUntilGarbage = 900;
+constexpr std::uint64_t framesBetweenCollections = 300;
+constexpr std::size_t parsedKept = 6;
+constexpr std::chrono::milliseconds preparationTime{6};
+
+/// Room for some eight screenfuls, within what the graphics card allows.
+PixelSize atlasSizeFor(SDL_Renderer& target, const Rect& screen) {
+    constexpr double screenfuls = 8;
+    constexpr std::array sizes{PixelSize{2048, 2048}, PixelSize{4096, 2048}, PixelSize{4096, 3072},
+                               PixelSize{4096, 4096}, PixelSize{8192, 4096}, PixelSize{8192, 6144}};
+    const auto* size = std::find_if(sizes.begin(), sizes.end() - 1, [&screen](PixelSize one) {
+        return one.width * one.height >= screen.width * screen.height * screenfuls;
+    });
+    SDL_RendererInfo limits{};
+    SDL_GetRendererInfo(&target, &limits);
+    return {std::min(size->width, limits.max_texture_width),
+            std::min(size->height, limits.max_texture_height)};
+}
+
+bool isUpright(const Matrix& matrix) {
+    constexpr double negligible = 1e-9;
+    return std::abs(matrix.b) < negligible && std::abs(matrix.c) < negligible;
+}
+
+/// Halves go the same way whatever rounding error they carry, so that edges that meet stay together.
+double nearestPixel(double position) {
+    constexpr double justOverHalf = 0.5001;
+    return std::floor(position + justOverHalf);
+}
+
+Rect snapped(const Rect& rect) {
+    const Point corner{nearestPixel(rect.x), nearestPixel(rect.y)};
+    return {corner.x, corner.y, nearestPixel(rect.right()) - corner.x,
+            nearestPixel(rect.bottom()) - corner.y};
+}
+
+Matrix stretching(const Rect& from, const Rect& to) {
+    const Point scale{to.width / from.width, to.height / from.height};
+    return {scale.x, 0, 0, scale.y, to.x - from.x * scale.x, to.y - from.y * scale.y};
+}
+
+bool isDrawable(const Matrix& matrix) {
+    return std::isnormal(matrix.a * matrix.d - matrix.b * matrix.c) && std::isfinite(matrix.tx + matrix.ty);
+}
+
+std::array<Point, 4> cornersOf(const Rect& rect) {
+    return {Point{rect.x, rect.y},
+            {rect.right(), rect.y},
+            {rect.right(), rect.bottom()},
+            {rect.x, rect.bottom()}};
+}
+
+template <class TexelOf>
+Quad quadOf(const std::array<Point, 4>& corners, const Matrix& matrix, TexelOf texelOf) {
+    Quad quad;
+    std::ranges::transform(corners, quad.begin(), [&](Point corner) {
+        return Corner{matrix(corner), texelOf(corner)};
+    });
+    return quad;
+}
+
+Rect toRect(const SDL_Rect& rect) {
+    return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.w),
+            static_cast<double>(rect.h)};
+}
+
+}  // namespace
+
+Renderer::Statistics Renderer::draw(const stage::DrawList& list, const Viewport& viewport, Pace pace) {
+    pace_ = pace;
+    startFrame(list, viewport);
+    for (const auto& [shape, state] : list.items()) {
+        const Placement placement{viewport.toPixels * state.matrix, state.color,
+                                  snapped(viewport.toPixels(state.clip)).intersected(viewport.pixels)};
+        if (placement.clip.empty() || !isDrawable(placement.matrix)) continue;
+        std::visit([&](const auto& shown) { draw(shown, placement); }, shape);
+    }
+    batch_.flush();
+    if (pace == Pace::Running) prepare(list.upcoming, viewport.scale);
+    return {batch_.takeDrawCalls(), paintings_};
+}
+
+void Renderer::collectGarbage() {
+    const auto dropUnused = [since = frame_ - std::min(frame_, framesUntilGarbage)](auto& drawings) {
+        for (auto& [drawing, rasters] : drawings) rasters.dropUnusedSince(since);
+        std::erase_if(drawings, [](const auto& entry) { return entry.second.empty(); });
+    };
+    dropUnused(pictures_);
+    dropUnused(texts_);
+    bitmapTextures_.clear();
+}
+
+void Renderer::reset() {
+    batch_.flush();
+    pictures_.clear();
+    texts_.clear();
+    bitmapTextures_.clear();
+    white_ = {};
+    atlas_.reset();
+}
+
+void Renderer::startFrame(const stage::DrawList& list, const Viewport& viewport) {
+    const PixelSize size = atlasSizeFor(target_, viewport.pixels);
+    if (!atlas_ || atlas_->size() != size) {
+        reset();
+        atlas_.emplace(target_, size, [this] { batch_.flush(); });
+    }
+    if (list.language != language_) {
+        language_ = list.language;
+        texts_.clear();
+    }
+    if (++frame_ % framesBetweenCollections == 0) collectGarbage();
+    atlas_->startFrame();
+    paintings_ = 0;
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&target_);
+}
+
+void Renderer::draw(const stage::PictureShape& shape, const Placement& placement) {
+    const stage::Picture& picture = *shape.picture;
+    if (shape.source == picture.bounds && shape.target == picture.bounds) {
+        drawWhole(rastersOf(picture), painterOf(picture), placement);
+    } else {
+        drawSlice(shape, painterOf(picture), placement);
+    }
+}
+
+void Renderer::draw(const stage::TextShape& shape, const Placement& placement) {
+    const stage::TextBlock& block = *shape.block;
+    auto known = texts_.find(block);
+    if (known == texts_.end()) {
+        const Rect ink = typesetter_.measure(block, language_).ink;
+        // On whole stage pixels, so that the baseline stays put when the letters change.
+        known = texts_.try_emplace(block, snapped(ink.inset(-1))).first;
+    }
+    const Painter painter = [this, &block](cairo_t* context) {
+        ++paintings_;
+        typesetter_.paint(block, language_, context);
+    };
+    drawWhole(known->second, painter, placement);
+}
+
+void Renderer::draw(const stage::FillShape& shape, const Placement& placement) {
+    constexpr int side = 4;
+    if (!atlas_->holds(white_))
+        white_ = atlas_->store({side, side, std::vector(std::size_t{side} * side, ~0U)}, {0, 0, side, side});
+    atlas_->markUsed(white_);
+    const Point texel = atlas_->texel(white_, {side / 2.0, side / 2.0});
+    batch_.use(atlas_->texture(), blending_);
+    batch_.add(quadOf(shape.corners, placement.matrix, [texel](Point) { return texel; }), placement.color,
+               placement.clip);
+}
+
+void Renderer::draw(const stage::BitmapShape& shape, const Placement& placement) {
+    const stage::Bitmap& bitmap = *shape.bitmap;
+    Texture& texture = bitmapTextures_[{bitmap.width, bitmap.height}];
+    if (!texture) texture = makeTexture(target_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    // Bitmaps of one size share a texture, so the last one must be on its way before this one is copied in.
+    batch_.flush();
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
+    batch_.use(*texture, blending_);
+    batch_.add(quadOf(cornersOf(shape.target), placement.matrix, stretching(shape.target, {0, 0, 1, 1})),
+               placement.color, placement.clip);
+}
+
+void Renderer::drawWhole(RasterSet& rasters, const Painter& painter, const Placement& placement) {
+    Raster& raster = rasterFor(rasters, placement.matrix);
+    const Matrix& shown = placement.matrix;
+    Matrix matrix = shown * raster.toDrawing();
+    if (isUpright(shown) && RasterSet::sameScale(raster.scale(), std::abs(shown.a)) &&
+        RasterSet::sameScale(raster.scale(), std::abs(shown.d))) {
+        matrix = {.a = std::copysign(1.0, shown.a),
+                  .d = std::copysign(1.0, shown.d),
+                  .tx = nearestPixel(matrix.tx),
+                  .ty = nearestPixel(matrix.ty)};
+    }
+    drawTiles(raster, raster.extent(), painter, {matrix, placement.color, placement.clip});
+}
+
+void Renderer::drawSlice(const stage::PictureShape& shape, const Painter& painter,
+                         const Placement& placement) {
+    Raster& raster = rasterFor(rastersOf(*shape.picture), placement.matrix);
+    const Matrix& shown = placement.matrix;
+    Rect source = raster.toDrawing().inverse()(shape.source);
+    Rect target = shape.target;
+    if (isUpright(shown) && RasterSet::sameScale(raster.scale(), std::abs(shown.a))) {
+        if (!snapped(source).empty()) source = snapped(source);
+        target = shown.inverse()(snapped(shown(target)));
+    }
+    if (source.empty() || target.empty()) return;
+    drawTiles(raster, source, painter, {shown * stretching(source, target), placement.color, placement.clip});
+}
+
+void Renderer::drawTiles(Raster& raster, const Rect& part, const Painter& painter,
+                         const Placement& placement) {
+    const Rect inView = placement.matrix.inverse()(placement.clip).intersected(part);
+    if (inView.empty()) return;
+    batch_.use(atlas_->texture(), blending_);
+    raster.forEachTile(inView, *atlas_, painter, [&](const Raster::Tile& tile) {
+        const Rect pixels = toRect(tile.pixels);
+        const Rect piece = pixels.intersected(part);
+        if (piece.empty()) return;
+        const Point slotCorner{pixels.x - 1, pixels.y - 1};
+        const auto texelOf = [&](Point corner) { return atlas_->texel(tile.slot, corner - slotCorner); };
+        batch_.add(quadOf(cornersOf(piece), placement.matrix, texelOf), placement.color, placement.clip);
+    });
+}
+
+void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
+    const auto deadline = std::chrono::steady_clock::now() + preparationTime;
+    for (const stage::Picture* picture : upcoming) {
+        if (pictures_.contains(picture->id)) continue;
+        if (picture->bounds.width * picture->bounds.height * scale * scale > atlas_->spareArea()) continue;
+        Raster& raster = rastersOf(*picture).exactly(scale, frame_);
+        raster.forEachTile(raster.extent(), *atlas_, painterOf(*picture), [](const Raster::Tile&) {});
+        if (std::chrono::steady_clock::now() > deadline) return;
+    }
+}
+
+Raster& Renderer::rasterFor(RasterSet& rasters, const Matrix& matrix) const {
+    const double scale = std::sqrt(
+        std::max(matrix.a * matrix.a + matrix.b * matrix.b, matrix.c * matrix.c + matrix.d * matrix.d));
+    return pace_ == Pace::Still ? rasters.exactly(scale, frame_) : rasters.near(scale, frame_);
+}
+
+RasterSet& Renderer::rastersOf(const stage::Picture& picture) {
+    return pictures_.try_emplace(picture.id, picture.bounds).first->second;
+}
+
+Painter Renderer::painterOf(const stage::Picture& picture) {
+    return [this, &picture](cairo_t* context) {
+        ++paintings_;
+        const auto svg =
+            std::ranges::find_if(parsed_, [&picture](const Svg& one) { return &one.picture() == &picture; });
+        (svg != parsed_.end() ? *svg : parsed_.emplace_back(picture)).paint(context);
+        if (parsed_.size() > parsedKept) parsed_.pop_front();
+    };
+}
+
+}  // namespace velmora::desktop

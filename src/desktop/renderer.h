@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "desktop/quad_batch.h"
+#include "desktop/raster_set.h"
+#include "desktop/svg.h"
+#include "desktop/typesetter.h"
+#include "desktop/viewport.h"
+
+namespace velmora::desktop {
+
+/// Draws lists whose pictures all come from one `Art`, which must outlive it.
+class Renderer {
+public:
+    /// A still is drawn at its exact scales; a frame among others may borrow near ones to stay fast.
+    enum class Pace { Still, Running };
+
+    struct Statistics {
+        int drawCalls = 0;
+        /// How often a picture or a text had to be rasterised.
+        int paintings = 0;
+    };
+
+    explicit Renderer(SDL_Renderer& target) : target_(target), batch_(target) {}
+
+    /// Fills SDL's current target, with black around the viewport. Throws for a broken picture.
+    Statistics draw(const stage::DrawList& list, const Viewport& viewport, Pace pace);
+    /// Forgets what has not been drawn for a while.
+    void collectGarbage();
+    /// Forgets everything, as when the graphics device was reset.
+    void reset();
+
+private:
+    /// A draw state on the target's pixels.
+    struct Placement {
+        stage::Matrix matrix;
+        stage::Color color;
+        stage::Rect clip;
+    };
+
+    struct TextHash {
+        std::size_t operator()(const stage::TextBlock& block) const {
+            return std::hash<std::string>()(block.text);
+        }
+    };
+
+    void startFrame(const stage::DrawList& list, const Viewport& viewport);
+    void draw(const stage::PictureShape& shape, const Placement& placement);
+    void draw(const stage::TextShape& shape, const Placement& placement);
+    void draw(const stage::FillShape& shape, const Placement& placement);
+    void draw(const stage::BitmapShape& shape, const Placement& placement);
+    void drawWhole(RasterSet& rasters, const Painter& painter, const Placement& placement);
+    void drawSlice(const stage::PictureShape& shape, const Painter& painter, const Placement& placement);
+    void drawTiles(Raster& raster, const stage::Rect& part, const Painter& painter,
+                   const Placement& placement);
+    void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
+
+    Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
+    RasterSet& rastersOf(const stage::Picture& picture);
+    Painter painterOf(const stage::Picture& picture);
+
+    SDL_Renderer& target_;
+    std::optional<Atlas> atlas_;
+    QuadBatch batch_;
+    SDL_BlendMode blending_ = premultipliedBlending();
+    Typesetter typesetter_;
+
+    std::unordered_map<std::size_t, RasterSet> pictures_;
+    std::unordered_map<stage::TextBlock, RasterSet, TextHash> texts_;
+    /// The latest few, since a large picture is painted a strip at a time as it scrolls in.
+    std::deque<Svg> parsed_;
+    std::map<std::pair<int, int>, Texture> bitmapTextures_;
+    Atlas::Slot white_;
+
+    std::string language_;
+    Pace pace_ = Pace::Running;
+    std::uint64_t frame_ = 0;
+    int paintings_ = 0;
+};
+
+}  // namespace velmora::desktop

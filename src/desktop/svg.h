@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "stage/art.h"
+
+namespace velmora::desktop {
+
+/// A picture's file, parsed. Both members throw `std::runtime_error`, naming the file, if it is broken.
+class Svg {
+public:
+    explicit Svg(const stage::Picture& picture);
+    ~Svg();
+
+    const stage::Picture& picture() const { return picture_; }
+    /// In the picture's own coordinates.
+    void paint(cairo_t* context) const;
+
+private:
+    struct Document;
+
+    const stage::Picture& picture_;
+    std::unique_ptr<Document> document_;
+};
+
+}  // namespace velmora::desktop
