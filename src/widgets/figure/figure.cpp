@@ -81,7 +81,7 @@ void Figure::prog() {
 }
 
 void Figure::draw(stage::DrawList& list) const {
-    if (!list.shows(furthestReach) || !art_.has("people/props/star")) return;
+    if (!list.shows(furthestReach)) return;
     if (!puppet_) puppet_ = std::make_unique<rig::Puppet>(art_, look_);
 
     const double frame = leader_ != nullptr ? leader_->frame() : time_;

@@ -67,20 +67,17 @@ Track stand(Build build, Facing facing) {
 
 Track walk(Build build, Facing /*facing*/) {
     if (build == Build::Woman) {
-        return gait({.tilt = 6,
-                     .lean = -1,
-                     .nod = 1,
-                     .leftArm = arm(-30, -20, Relaxed, 25),
-                     .rightArm = arm(20, 60, Relaxed, -20)},
-                    {.tilt = -6,
-                     .lean = 3,
-                     .nod = -2,
-                     .leftArm = arm(14, 55, Relaxed, 15),
-                     .rightArm = arm(-20, -8)});
+        return gait(
+            {.tilt = 6,
+             .lean = -1,
+             .nod = 1,
+             .leftArm = arm(-30, -20, Relaxed, 25),
+             .rightArm = arm(16, 42, Relaxed, -20)},
+            {.tilt = -6, .lean = 3, .nod = -2, .leftArm = arm(0, 22, Relaxed, 20), .rightArm = arm(-20, -8)});
     }
     if (build == Build::Man) {
-        return gait({.tilt = 2, .lean = 3, .leftArm = arm(-32, -14), .rightArm = arm(24, 62)},
-                    {.tilt = -2, .lean = 5, .nod = 2, .leftArm = arm(20, 58), .rightArm = arm(-24, -6)});
+        return gait({.tilt = 2, .lean = 3, .leftArm = arm(-32, -14), .rightArm = arm(20, 48)},
+                    {.tilt = -2, .lean = 5, .nod = 2, .leftArm = arm(8, 34), .rightArm = arm(-12, 2)});
     }
     const Pose heavy{.lean = 1, .leftArm = arm(-34, -8, Fist), .rightArm = arm(26, 60, Fist)};
     const Pose other = heavy.eased({}, 6, 2).arms(arm(6, 48, Fist), arm(-8, 10, Fist));

@@ -46,6 +46,7 @@ public:
 
         if (front) put(puppet_.wings_, bones_.chest);
         longHair();
+        for (const PlacedLimb& arm : bones_.arms) put(puppet_.shoulder_, arm.upper);
         put(puppet_.upperArm_, bones_.arms[far].upper, crossing ? stage::Color{} : farShade);
         if (!crossing) forearm(far, farShade);
         leg(far);
@@ -135,6 +136,7 @@ Puppet::Puppet(stage::Art& art, const Look& look) : build_(look.build) {
     chest_ = twoSided(clothes + "chest");
     hips_ = twoSided(clothes + "hips");
     shoe_ = twoSided(clothes + "shoe");
+    shoulder_ = &art.picture(body + "shoulder");
     upperArm_ = part(clothes + "upper_arm");
     forearm_ = part(clothes + "forearm");
     thigh_ = part(clothes + "thigh");

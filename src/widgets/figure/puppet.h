@@ -43,7 +43,7 @@ private:
     std::array<Part, expressionCount> faces_{};
     Part backOfHead_;
     TwoSided chest_, hips_, shoe_;
-    Part upperArm_, forearm_, thigh_, shin_;
+    Part shoulder_, upperArm_, forearm_, thigh_, shin_;
     /// Null for a look that has none.
     Part longHair_, hat_, wings_;
     std::array<Part, handCount> hands_{};

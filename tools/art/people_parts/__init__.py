@@ -1,0 +1,1 @@
+"""The drawings that people.py cuts the puppets from."""
