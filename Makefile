@@ -1,5 +1,5 @@
 # The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
-.PHONY: play test build configure serve sanitize format check-format audio clean
+.PHONY: play test build configure serve sanitize format check-format audio sheets clean
 
 SOURCES = $(shell find src server tools tests -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
@@ -39,6 +39,10 @@ check-format:
 audio:
 	@tools/install_packages.sh audio
 	/usr/bin/python3 tools/audio/render.py
+
+sheets: configure
+	cmake --build build --target velmora-sheets
+	build/velmora-sheets --out docs
 
 clean:
 	rm -rf build

@@ -54,7 +54,7 @@ Pose standing(Build build, Facing facing) {
     if (build == Build::Man) return {.hips = {0, 0.3}, .lean = 1, .leftArm = arm(-14, 4)};
     const Pose planted{.hips = {0, 0.4}, .lean = -2, .leftLeg = foot(-4), .rightLeg = foot(4)};
     if (facing == Facing::Back) return planted.arms(arm(-20, 4, Fist), arm(18, 8, Fist));
-    return planted.arms(arm(2, 98, Fist), arm(4, -82, Fist).inFront());
+    return planted.arms(arm(-6, 96, Relaxed, -25), arm(6, -88, Relaxed, 20).inFront());
 }
 
 Track stand(Build build, Facing facing) {

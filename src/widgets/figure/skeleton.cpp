@@ -151,6 +151,19 @@ PlacedLimb placeLeg(const Trunk& trunk, const Limb& posed, Side side, double dia
             Matrix::placing(ankle, limb.flex - limb.lower, limb.jointAhead ? 1 : -1), ankle};
 }
 
+/// Swinging from one key to the next, a leg may dip under the floor; the body rides up on it instead.
+Pose keptAboveFloor(Pose pose, Build build) {
+    constexpr double lowestAnkle = -3;
+    const Trunk trunk(pose, build);
+    const auto depth = [&](const Limb& limb, Side side) {
+        if (limb.anchor != Anchor::Free) return 0.0;
+        const Point reach = along(limb.upper, trunk.size.leg.upper) + along(limb.lower, trunk.size.leg.lower);
+        return (trunk.hipJoint(side) + reach).y - lowestAnkle;
+    };
+    pose.hips.y -= std::max({0.0, depth(pose.leftLeg, Left), depth(pose.rightLeg, Right)});
+    return pose;
+}
+
 }  // namespace
 
 Pose between(const Pose& from, const Pose& to, double share, Build build) {
@@ -160,16 +173,17 @@ Pose between(const Pose& from, const Pose& to, double share, Build build) {
         if (anchoredAlike(from.*limb, to.*limb)) return mixLimbs(from.*limb, to.*limb, share);
         return mixLimbs((start.*free)(from.*limb, side), (end.*free)(to.*limb, side), share);
     };
-    return {.hips = mix(from.hips, to.hips, share),
-            .tilt = std::lerp(from.tilt, to.tilt, share),
-            .lean = std::lerp(from.lean, to.lean, share),
-            .nod = std::lerp(from.nod, to.nod, share),
-            .leftArm = mixed(&Pose::leftArm, Left, &Trunk::freeArm),
-            .rightArm = mixed(&Pose::rightArm, Right, &Trunk::freeArm),
-            .leftLeg = mixed(&Pose::leftLeg, Left, &Trunk::freeLeg),
-            .rightLeg = mixed(&Pose::rightLeg, Right, &Trunk::freeLeg),
-            .face = share < 0.5 ? from.face : to.face,
-            .diagonal = std::lerp(from.diagonal, to.diagonal, share)};
+    const Pose pose{.hips = mix(from.hips, to.hips, share),
+                    .tilt = std::lerp(from.tilt, to.tilt, share),
+                    .lean = std::lerp(from.lean, to.lean, share),
+                    .nod = std::lerp(from.nod, to.nod, share),
+                    .leftArm = mixed(&Pose::leftArm, Left, &Trunk::freeArm),
+                    .rightArm = mixed(&Pose::rightArm, Right, &Trunk::freeArm),
+                    .leftLeg = mixed(&Pose::leftLeg, Left, &Trunk::freeLeg),
+                    .rightLeg = mixed(&Pose::rightLeg, Right, &Trunk::freeLeg),
+                    .face = share < 0.5 ? from.face : to.face,
+                    .diagonal = std::lerp(from.diagonal, to.diagonal, share)};
+    return keptAboveFloor(pose, build);
 }
 
 Skeleton assemble(const Pose& pose, Build build, Facing facing) {

@@ -13,7 +13,7 @@ from svgkit import CYAN, INK, circle, clipped, define, group, line, num, path, r
 SKIN = "#ffd0b0"
 SHADE = "#6a1458"
 WHITE = "#fffaf2"
-BLACK = "#322a48"
+BLACK = "#3b3a56"
 SILVER = "#cdd3e8"
 # How far the ink reaches beyond a shape.
 EDGE = 1.15
@@ -62,10 +62,9 @@ def feather(x, y, length, degrees, width=18):
 def through(points):
     """The curve commands that lead smoothly from the first of `points` through the others."""
     padded = [points[0], *points, points[-1]]
-    return " ".join(
-        f"C{written((b[0] + (c[0] - a[0]) / 6, b[1] + (c[1] - a[1]) / 6))} "
-        f"{written((c[0] - (d[0] - b[0]) / 6, c[1] - (d[1] - b[1]) / 6))} {written(c)}"
-        for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]))
+    return " ".join(f"C{written((b[0] + (c[0] - a[0]) / 6, b[1] + (c[1] - a[1]) / 6))} "
+                    f"{written((c[0] - (d[0] - b[0]) / 6, c[1] - (d[1] - b[1]) / 6))} {written(c)}"
+                    for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]))
 
 
 def ink(d, edge=EDGE):
@@ -74,7 +73,8 @@ def ink(d, edge=EDGE):
 
 
 def _beside(d, dx, dy, colour, opacity):
-    return path(f"{box(-200, -200, 400, 400)} {moved(d, dx, dy)}", colour, opacity=opacity, fill_rule="evenodd")
+    return path(f"{box(-200, -200, 400, 400)} {moved(d, dx, dy)}", colour, opacity=opacity,
+                fill_rule="evenodd")
 
 
 def lit(d, depth, drop=0.0):
@@ -96,8 +96,9 @@ def trinket(d, fill, edge=0.6):
 
 def cluster(shapes, fill, edge=EDGE, depth=1.2):
     """Overlapping puffs inside one outline: fur, curls, flowers."""
-    return group(*(ink(d, edge) for d in shapes),
-                 *(group(path(d, fill), clipped(path(d), _beside(d, -depth, -depth, SHADE, 0.22))) for d in shapes))
+    return group(
+        *(ink(d, edge) for d in shapes),
+        *(group(path(d, fill), clipped(path(d), _beside(d, -depth, -depth, SHADE, 0.22))) for d in shapes))
 
 
 def patch(d, fill):
@@ -111,9 +112,9 @@ def seam(d, width=0.55, opacity=0.75):
 
 def band(top, bottom, fill):
     """A ring of cloth round a limb or the trunk."""
-    return patch(f"M-24,{top - 1.5} L-7,{top - .5} Q0,{top + 1} 7,{top - .5} L24,{top - 1.5} "
-                 f"L24,{bottom - 1.5} L7,{bottom - .5} Q0,{bottom + 1} -7,{bottom - .5} L-24,{bottom - 1.5} Z",
-                 fill)
+    return patch(
+        f"M-24,{top - 1.5} L-7,{top - .5} Q0,{top + 1} 7,{top - .5} L24,{top - 1.5} "
+        f"L24,{bottom - 1.5} L7,{bottom - .5} Q0,{bottom + 1} -7,{bottom - .5} L-24,{bottom - 1.5} Z", fill)
 
 
 def studs(colour, *points, radius=0.7):
@@ -121,8 +122,9 @@ def studs(colour, *points, radius=0.7):
 
 
 def _cloth(size, base, *motif, turn=None):
-    return define("pattern", rect(-1, -1, size + 2, size + 2, base) if base else "", *motif, width=size,
-                  height=size, patternUnits="userSpaceOnUse", patternTransform=turn and f"rotate({turn})")
+    return define("pattern",
+                  rect(-1, -1, size + 2, size + 2, base) if base else "", *motif, width=size, height=size,
+                  patternUnits="userSpaceOnUse", patternTransform=turn and f"rotate({turn})")
 
 
 def dotted(base, dot, size=4.5):
@@ -160,14 +162,15 @@ def leopard():
 
 
 def fishnet():
-    return _cloth(2.2, None, rect(0, 0, 2.2, 2.2, INK, opacity=0.2), line("M0,1 L2.2,1 M1,0 L1,2.2", INK, 0.3),
-                  turn=45)
+    return _cloth(2.2, None, rect(0, 0, 2.2, 2.2, INK, opacity=0.2), line("M0,1 L2.2,1 M1,0 L1,2.2", INK,
+                                                                          0.3), turn=45)
 
 
 def cut_out(name, drawing, scale=1, at=(0, 0)):
     """Saves a part of a puppet, cropped to its ink. `scale` and `at` bring it into stage pixels."""
     outlines = re.findall(r'<path d="([^"]+)"[^>]*class="edge"', drawing)
-    points = [(float(x) * scale + at[0], float(y) * scale + at[1]) for x, y in _POINT.findall(" ".join(outlines))]
+    points = [(float(x) * scale + at[0], float(y) * scale + at[1])
+              for x, y in _POINT.findall(" ".join(outlines))]
     left, top = (math.floor(min(values) - EDGE - 0.5) for values in zip(*points))
     right, bottom = (math.ceil(max(values) + EDGE + 0.5) for values in zip(*points))
     if scale != 1:

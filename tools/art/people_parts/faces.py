@@ -23,8 +23,14 @@ NOSES = {
 
 # For each expression: the height of the upper lid, its slant towards the nose, and the same for the brow.
 EYES = {
-    "smile": (0, 0, 0, 0), "blink": (0, 0, -2, -2), "joy": (2, 0, -4, -2), "wink": (-1, 0, -3, 0),
-    "shocked": (7, 0, -8, -4), "angry": (-1, 5, 2, 9), "sad": (0, -4, -1, -9), "dazed": (4, 0, -5, -6),
+    "smile": (0, 0, 0, 0),
+    "blink": (0, 0, -2, -2),
+    "joy": (2, 0, -4, -2),
+    "wink": (-1, 0, -3, 0),
+    "shocked": (7, 0, -8, -4),
+    "angry": (-1, 5, 2, 9),
+    "sad": (0, -4, -1, -9),
+    "dazed": (4, 0, -5, -6),
 }
 
 
@@ -53,8 +59,9 @@ def _closed_eye(features, happy):
     lid = "M-12,2 Q0,-8 10,3" if happy else "M-12,0 Q-1,9 10,3"
     if not features.lips:
         return line(lid, INK, 3.2)
-    return group(path("M-12,0 C-8,-11 7,-11 10,3 Q-1,9 -12,0 Z", features.eye_shadow, opacity=0.7 * (not happy)),
-                 line(lid, INK, 3.8), line("M-11,1 L-17,-2 M-8,3 L-13,6", INK, 2.4))
+    return group(
+        path("M-12,0 C-8,-11 7,-11 10,3 Q-1,9 -12,0 Z", features.eye_shadow, opacity=0.7 * (not happy)),
+        line(lid, INK, 3.8), line("M-11,1 L-17,-2 M-8,3 L-13,6", INK, 2.4))
 
 
 def _open_eye(features, expression, glance):
@@ -78,16 +85,17 @@ def _open_eye(features, expression, glance):
 
 def _eye(features, expression, near, brow_colour):
     closed = expression == "blink" or (expression == "wink" and not near)
-    eye = _closed_eye(features, expression == "wink") if closed else _open_eye(features, expression,
-                                                                               1 if near else -0.5)
+    eye = _closed_eye(features, expression == "wink") if closed else _open_eye(
+        features, expression, 1 if near else -0.5)
     lift, slant = EYES[expression][2:]
     if features.smirk and expression in ("smile", "wink"):
         lift, slant = (lift - 4, slant + 3) if near else (lift + 3, slant + 2)
     y = -17 + lift
     arch = y - 6 + abs(slant) * 0.45
-    brow = path(f"M-14,{y + 2 - slant * .5} Q-5,{arch - features.brow} 10,{y + slant * .6 - features.brow * .5} "
-                f"L10,{y + slant * .6 + features.brow * .4} Q-4,{arch + features.brow * .7} "
-                f"-14,{y + 2 - slant * .5} Z", brow_colour, stroke=brow_colour, stroke_width=features.brow * 0.4)
+    brow = path(
+        f"M-14,{y + 2 - slant * .5} Q-5,{arch - features.brow} 10,{y + slant * .6 - features.brow * .5} "
+        f"L10,{y + slant * .6 + features.brow * .4} Q-4,{arch + features.brow * .7} "
+        f"-14,{y + 2 - slant * .5} Z", brow_colour, stroke=brow_colour, stroke_width=features.brow * 0.4)
     size = 0.98 if features.lips else 0.92
     place = f"translate(-6 4) scale({size})" if near else f"translate(28 4) scale({-0.76 * size:.2f} {size})"
     return group(eye, brow, transform=place)
@@ -112,7 +120,8 @@ def _closed_mouth(features, curve):
 
 def _mouth(features, expression):
     if expression == "joy":
-        mouth = _open_mouth("M-13,-4 Q0,0 12,-3 C10,13 -9,14 -13,-4 Z", features, "M-14,-6 H14 V1 Q0,5 -14,0 Z")
+        mouth = _open_mouth("M-13,-4 Q0,0 12,-3 C10,13 -9,14 -13,-4 Z", features,
+                            "M-14,-6 H14 V1 Q0,5 -14,0 Z")
     elif expression == "wink" or (features.smirk and not features.lips and expression in ("smile", "blink")):
         mouth = _open_mouth("M-15,-5 Q0,1 12,-2 C7,8 -10,8 -15,-5 Z", features, "M-16,-8 H16 V9 H-16 Z")
     elif expression == "shocked":
@@ -151,5 +160,6 @@ def cheeks(features):
 
 
 def expression_of(features, expression, brow_colour, moustache=""):
-    return group(_eye(features, expression, True, brow_colour), _eye(features, expression, False, brow_colour),
+    return group(_eye(features, expression, True, brow_colour), _eye(features, expression,
+                                                                     False, brow_colour),
                  _mouth(features, expression), moustache, _nose(features))

@@ -13,7 +13,7 @@ SCALE = 0.26
 ORIGIN = (0.3, -12.6)
 
 BLONDE, PLATINUM, GINGER, AUBURN = "#ffd257", "#fff0c4", "#f5782a", "#b3372e"
-BROWN, DARK, RAVEN, GREY = "#8a4f2c", "#4f2f2a", "#332a55", "#c5c3d6"
+BROWN, DARK, RAVEN, GREY = "#8a4f2c", "#4f2f2a", "#383a66", "#c5c3d6"
 BLUE_EYES, GREEN_EYES, HAZEL_EYES = "#2f8fe0", "#2fa866", "#a8702a"
 CRIMSON, ROSE, PLUM, CORAL = "#e01840", "#f0508a", "#9a2470", "#f2604c"
 
@@ -30,8 +30,9 @@ class Head:
     beard: str = ""
 
     def long_hair(self, edge=HEAD_EDGE):
-        flow = line("M-48,10 Q-56,44 -48,80 M-36,30 Q-42,56 -36,84 M44,20 Q48,50 42,76 M-58,-56 Q-74,-30 -62,10",
-                    shadow(self.colour, 0.5), 2)
+        flow = line(
+            "M-48,10 Q-56,44 -48,80 M-36,30 Q-42,56 -36,84 M44,20 Q48,50 42,76 M-58,-56 Q-74,-30 -62,10",
+            shadow(self.colour, 0.5), 2)
         return hair.locks(self.style.long, shadow(self.colour, 0.12), edge, flow)
 
     def front(self, expression, edge=HEAD_EDGE):
@@ -39,8 +40,8 @@ class Head:
         fringe_shadow = style.fringe and path(moved(style.fringe, 1, 6), SHADE, opacity=0.2)
         combed = hair.combing(style.strands, self.colour)
         return group(hair.locks(style.top, self.colour, edge, combed),
-                     skull(self.features, edge, cheeks(self.features), *self.marks, fringe_shadow),
-                     self.beard, ear(-37, edge),
+                     skull(self.features, edge, cheeks(self.features), *self.marks,
+                           fringe_shadow), self.beard, ear(-37, edge),
                      expression_of(self.features, expression, shadow(self.colour, 0.6), self.moustache),
                      style.fringe and hair.locks([style.fringe], self.colour, edge * 0.75, combed),
                      *(thing[0] if isinstance(thing, tuple) else thing for thing in self.worn))
@@ -49,13 +50,16 @@ class Head:
         style = self.style
         hanging = [moved(d, -8, 0, 0.8) for d in style.long]
         masses = [*style.top, *([style.nape] if style.nape else []), *hanging]
-        combed = hair.combing("M-6,-50 Q-34,-20 -28,70 M4,-48 Q-8,-10 -8,80 M14,-46 Q26,-26 14,60", self.colour)
-        return group(moved_beard(self.beard), skull(self.features, HEAD_EDGE, *(() if style.nape else (hair.shine(),))),
-                     ear(27 if style.nape else 37, HEAD_EDGE), hair.locks(masses, self.colour, HEAD_EDGE * 0.85, combed),
+        combed = hair.combing("M-6,-50 Q-34,-20 -28,70 M4,-48 Q-8,-10 -8,80 M14,-46 Q26,-26 14,60",
+                              self.colour)
+        return group(_beard_from_behind(self.beard),
+                     skull(self.features, HEAD_EDGE, *(() if style.nape else (hair.shine(),))),
+                     ear(27 if style.nape else 37, HEAD_EDGE),
+                     hair.locks(masses, self.colour, HEAD_EDGE * 0.85, combed),
                      *(thing[1] for thing in self.worn if isinstance(thing, tuple)))
 
 
-def moved_beard(beard):
+def _beard_from_behind(beard):
     """From behind, a beard only shows past the jaw."""
     return beard and group(beard, transform="translate(3 -4)")
 
@@ -85,7 +89,8 @@ WOMEN = {
     6: woman("sleek", BROWN, ROSE, HAZEL_EYES, "#d88a6a", 10, worn=(hair.flower(PINK),)),
     7: woman("pixie", PLATINUM, CRIMSON, BLUE_EYES, "#8a6ad8", 9, True, worn=(hair.drop_earring(PINK),)),
     8: woman("curls", AUBURN, CRIMSON, GREEN_EYES, "#5ac8a0", 10, marks=(hair.beauty_spot(),)),
-    9: woman("bun", BROWN, ROSE, BLUE_EYES, "#d88ab0", worn=(hair.glasses(CRIMSON), hair.drop_earring(WHITE))),
+    9: woman("bun", BROWN, ROSE, BLUE_EYES, "#d88ab0",
+             worn=(hair.glasses(CRIMSON), hair.drop_earring(WHITE))),
     10: woman("victory_rolls", RAVEN, CRIMSON, BLUE_EYES, "#d8a08a", 9, True, worn=(hair.flower(RED),)),
     11: woman("plait", BLONDE, CORAL, GREEN_EYES, "#e8a87a", marks=(hair.freckles(),)),
     12: woman("side_bob", "#3f8cf0", PLUM, HAZEL_EYES, PINK, 9, worn=(hair.hoops(SILVER),)),
@@ -101,7 +106,8 @@ WOMEN = {
 BOUNCERS = {
     1: man("bald", DARK, "flat", 9, 55, 7, brow=7, marks=(hair.shine(), hair.stubble()),
            worn=(hair.shades(), hair.earpiece())),
-    2: man("flat_top", BLONDE, "flat", 10, 57, 7, BLUE_EYES, 7, marks=(hair.scar(),), worn=(hair.earpiece(),)),
+    2: man("flat_top", BLONDE, "flat", 10, 57, 7, BLUE_EYES, 7, marks=(hair.scar(),),
+           worn=(hair.earpiece(),)),
     3: man("knot", DARK, "bulb", 7, 53, 8, brow=8, beard=hair.beard(DARK, 70), worn=(hair.ear_ring(),)),
     4: man("mohawk", RED, "hook", 9, 55, 7, brow=7, moustache=hair.moustache(DARK, "horseshoe"),
            marks=(hair.stubble(),)),
@@ -115,13 +121,17 @@ MEN = {
            moustache=hair.moustache(GREY)),
     3: man("spikes", BLONDE, "long", 0, 56, 9, BLUE_EYES, smirk=True, marks=(hair.stubble(),)),
     4: man("afro", DARK, "flat", 0, 51, 10, moustache=hair.moustache(DARK, "horseshoe")),
-    5: man("mullet", GINGER, "bulb", 1, 53, 9, GREEN_EYES, marks=(hair.stubble(),), worn=(hair.cap(RED, WHITE),)),
+    5: man("mullet", GINGER, "bulb", 1, 53, 9, GREEN_EYES, marks=(hair.stubble(),),
+           worn=(hair.cap(RED, WHITE),)),
     6: man("bald", DARK, "flat", 3, 52, 10, marks=(hair.shine(),), beard=hair.beard(RAVEN, 58),
            worn=(hair.glasses(GOLD),)),
-    7: man("side_part", RAVEN, "long", -6, 57, 11, marks=(hair.wrinkles(),), moustache=hair.moustache(RAVEN), worn=(hair.glasses(BLACK),)),
+    7: man("side_part", RAVEN, "long", -6, 57, 11, marks=(hair.wrinkles(),), moustache=hair.moustache(RAVEN),
+           worn=(hair.glasses(BLACK),)),
     8: man("knot", AUBURN, "button", 0, 51, 10, GREEN_EYES, beard=hair.beard(AUBURN, 72)),
-    9: man("crop", BROWN, "hook", 2, 55, 8, marks=(hair.stubble(),), worn=(hair.brimmed("#e0b070", DARK, 76),)),
-    10: man("mop", "#d9a24a", "bulb", 7, 54, 12, BLUE_EYES, marks=(hair.double_chin(), hair.stubble()), moustache=hair.moustache("#d9a24a")),
+    9: man("crop", BROWN, "hook", 2, 55, 8, marks=(hair.stubble(),), worn=(hair.brimmed("#e0b070", DARK,
+                                                                                         76),)),
+    10: man("mop", "#d9a24a", "bulb", 7, 54, 12, BLUE_EYES, marks=(hair.double_chin(), hair.stubble()),
+            moustache=hair.moustache("#d9a24a")),
     11: man("crop", GREY, "hook", -5, 55, 8, marks=(hair.wrinkles(),), beard=hair.goatee(GREY),
             worn=(hair.brimmed("#6a6488", BLACK, 58),)),
     12: man("flat_top", RAVEN, "flat", 2, 53, 11, smirk=True, beard=hair.goatee(RAVEN)),
@@ -132,9 +142,10 @@ MEN = {
     17: man("crop", DARK, "bulb", 11, 57, 8, marks=(hair.double_chin(),), moustache=hair.moustache(RAVEN),
             worn=(hair.police_cap(),)),
     18: man("mop", DARK, "long", -2, 56, 8, marks=(hair.stubble(),), beard=hair.goatee(DARK)),
-    19: man("spikes", GINGER, "bulb", -3, 53, 12, GREEN_EYES, marks=(hair.freckles(),), beard=hair.goatee(GINGER),
-            worn=(hair.headband(CYAN),)),
-    20: man("crop", RAVEN, "hook", 0, 52, 10, moustache=hair.moustache(RAVEN), worn=(hair.beanie("#3fae8a"),)),
+    19: man("spikes", GINGER, "bulb", -3, 53, 12, GREEN_EYES, marks=(hair.freckles(),),
+            beard=hair.goatee(GINGER), worn=(hair.headband(CYAN),)),
+    20: man("crop", RAVEN, "hook", 0, 52, 10, moustache=hair.moustache(RAVEN),
+            worn=(hair.beanie("#3fae8a"),)),
     21: man("locs", BLONDE, "button", -2, 54, smirk=True, beard=hair.goatee(BROWN),
             worn=(hair.shades(PINK, CYAN, WHITE), hair.cap("#8a4ae0", GOLD, True), hair.headphones())),
 }
