@@ -140,13 +140,13 @@ PlacedLimb placeLeg(const Trunk& trunk, const Limb& posed, Side side, double dia
     const double towardsViewer = facing == Facing::Front ? 1 : -1;
     const Point hip = trunk.hipJoint(side);
     const double restX = side == Left ? -trunk.size.hipSpread : trunk.size.hipSpread;
-    const auto projected = [&](Point joint, double depth) {
-        const double drop = (joint.x - restX) * floorSlope * diagonal + (side == Left ? depth : -depth);
-        return joint + Point{0, drop * towardsViewer};
-    };
     const Point flatKnee = hip + along(limb.upper, trunk.size.leg.upper);
-    const Point knee = projected(flatKnee, stanceDepth / 2);
-    const Point ankle = projected(flatKnee + along(limb.lower, trunk.size.leg.lower), stanceDepth);
+    const Point flatAnkle = flatKnee + along(limb.lower, trunk.size.leg.lower);
+    const double sideDepth = side == Left ? stanceDepth : -stanceDepth;
+    const Point drop{0, ((flatAnkle.x - restX) * floorSlope * diagonal + sideDepth) * towardsViewer};
+    // A knee that went by its own reach would make a walk away from the viewer look like a climb.
+    const Point knee = flatKnee + drop * 0.5;
+    const Point ankle = flatAnkle + drop;
     return {spanning(hip, knee, trunk.size.leg.upper), spanning(knee, ankle, trunk.size.leg.lower),
             Matrix::placing(ankle, limb.flex - limb.lower, limb.jointAhead ? 1 : -1), ankle};
 }

@@ -33,7 +33,7 @@ Limb steppingFoot(double phase, double cycleLength) {
         return foot(reach - cycleLength * phase, 3 * pushOff, 28 * pushOff - 14 * heelStrike);
     }
     const double swing = (phase - stance) / (1 - stance);
-    const double lift = 3 * (1 - swing) + 7 * std::sin(pi * std::pow(swing, 0.7));
+    const double lift = 3 * (1 - swing) + 4.5 * std::sin(pi * std::pow(swing, 0.7));
     return foot(std::lerp(-reach, reach, eased(swing, Ease::Smooth)), lift,
                 std::lerp(28, -14, swing) + 22 * std::sin(pi * swing));
 }
@@ -84,7 +84,7 @@ void Track::stride(Pose& pose, double frame) const {
     const double phase = fraction((frame - firstStep_) / frames_);
     pose.leftLeg = steppingFoot(phase, walkPerFrame * frames_);
     pose.rightLeg = steppingFoot(fraction(phase + 0.5), walkPerFrame * frames_);
-    pose.hips.y += 2.3 + 2.1 * std::cos(4 * pi * (phase - 0.02));
+    pose.hips.y += 2.1 + 2.1 * std::cos(4 * pi * (phase - 0.02));
     pose.diagonal = 1;
 }
 
