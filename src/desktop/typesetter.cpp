@@ -25,12 +25,13 @@ constexpr double lineHeight = 1.05;
 constexpr double linePitch = 1.18;
 constexpr double tallLinePitch = 1.32;
 /// A round-joined stroke in the letters' own colour, which makes the display face plump and soft.
-constexpr double displaySwell = 0.022;
+constexpr double displaySwell = 0.012;
 
+/// The display font has Japanese forms of the Han characters, so Chinese and Korean do without it.
 const char* familiesOf(stage::Face face, std::string_view language) {
-    (void)face;
     if (language == "zh") return "Noto Sans,Noto Sans CJK SC,Noto Sans Arabic";
     if (language == "ko") return "Noto Sans,Noto Sans CJK KR,Noto Sans Arabic";
+    if (face == stage::Face::Display) return "M PLUS 2,Noto Sans,Noto Sans Arabic,Noto Sans CJK JP";
     return "Noto Sans,Noto Sans Arabic,Noto Sans CJK JP";
 }
 
@@ -105,7 +106,9 @@ private:
 
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), familiesOf(block_.style.face, language_));
-        pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(font.get(), block_.style.face == stage::Face::Display
+                                                          ? PANGO_WEIGHT_ULTRABOLD
+                                                          : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font.get(), shapingSize * PANGO_SCALE);
         pango_layout_set_font_description(layout_.get(), font.get());
 
