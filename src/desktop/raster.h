@@ -26,7 +26,6 @@ public:
     Raster(const stage::Rect& bounds, double scale);
 
     double scale() const { return scale_; }
-    bool large() const { return tiles_.size() > 4; }
     /// From its pixels to the drawing's coordinates.
     stage::Matrix toDrawing() const;
     /// All of its pixels, with the clear rim that softens the edge of a turned drawing.
