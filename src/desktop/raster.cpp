@@ -52,14 +52,6 @@ SDL_Rect paintedBounds(const stage::Bitmap& bitmap, const SDL_Rect& part) {
     return bounds;
 }
 
-bool isOpaque(const stage::Bitmap& bitmap, const SDL_Rect& part) {
-    std::uint32_t common = ~0U;
-    for (int y = part.y; y < part.y + part.h && alphaOf(common) == SDL_ALPHA_OPAQUE; ++y) {
-        for (const std::uint32_t pixel : rowOf(bitmap, part, y)) common &= pixel;
-    }
-    return alphaOf(common) == SDL_ALPHA_OPAQUE;
-}
-
 /// Stores the part of `cell` that shows anything. `corner` is where the bitmap lies among the raster's
 /// pixels.
 Raster::Tile cutTile(const stage::Bitmap& bitmap, SDL_Point corner, const SDL_Rect& cell, Atlas& atlas) {
@@ -67,10 +59,8 @@ Raster::Tile cutTile(const stage::Bitmap& bitmap, SDL_Point corner, const SDL_Re
     const SDL_Rect painted = paintedBounds(bitmap, grown(whole, gutter));
     const SDL_Rect softEdged = grown(painted, rim);
     SDL_Rect part{};
-    if (painted.w == 0 || SDL_IntersectRect(&softEdged, &whole, &part) == SDL_FALSE)
-        return {.cover = Raster::Tile::Empty};
-    return {isOpaque(bitmap, part) ? Raster::Tile::Opaque : Raster::Tile::Partial,
-            moved(part, corner.x, corner.y), atlas.store(bitmap, grown(part, gutter))};
+    if (painted.w == 0 || SDL_IntersectRect(&softEdged, &whole, &part) == SDL_FALSE) return {.empty = true};
+    return {.pixels = moved(part, corner.x, corner.y), .slot = atlas.store(bitmap, grown(part, gutter))};
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using Painter = std::function<void(cairo_t*)>;
 class Raster {
 public:
     struct Tile {
-        enum Cover { Unknown, Empty, Partial, Opaque } cover = Unknown;
+        /// Painted, and found to show nothing.
+        bool empty = false;
         /// The pixels to draw. The slot holds one more on every side, so that filtering leaves no seam.
         SDL_Rect pixels{};
         Atlas::Slot slot;
@@ -42,7 +43,7 @@ public:
                 if (isMissing(tile, atlas)) paint(missingFrom(row, span, atlas), atlas, painter);
                 // Only in an atlas too small for the frame can its neighbours have pushed it out again.
                 if (isMissing(tile, atlas)) paint({column, row, 1, 1}, atlas, painter);
-                if (tile.cover != Tile::Empty) visit(tile);
+                if (!tile.empty) visit(tile);
             }
         }
     }
@@ -51,7 +52,7 @@ public:
 
 private:
     static bool isMissing(const Tile& tile, const Atlas& atlas) {
-        return tile.cover != Tile::Empty && !atlas.holds(tile.slot);
+        return !tile.empty && !atlas.holds(tile.slot);
     }
 
     Tile& tileAt(int column, int row) { return tiles_[row * columns_ + column]; }

@@ -23,7 +23,8 @@ void throwSdlError(std::string_view what) {
 VideoSystem::VideoSystem(const char* driver) {
     if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     // Wayland's library prints a complaint of its own when it is tried without a place for its socket.
-    if (driver == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+    if (driver == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr &&
+        SDL_getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("open a display");
     if (driver == nullptr && fellBackOnNoDisplay()) {

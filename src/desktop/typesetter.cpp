@@ -106,9 +106,7 @@ private:
 
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), familiesOf(block_.style.face, language_));
-        pango_font_description_set_weight(font.get(), block_.style.face == stage::Face::Display
-                                                          ? PANGO_WEIGHT_ULTRABOLD
-                                                          : PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(font.get(), heavy() ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font.get(), shapingSize * PANGO_SCALE);
         pango_layout_set_font_description(layout_.get(), font.get());
 
@@ -193,7 +191,11 @@ private:
 
     /// Stage pixels to one of Pango's units.
     double unit() const { return fit_.size / shapingSize / PANGO_SCALE; }
-    double swell() const { return block_.style.face == stage::Face::Display ? fit_.size * displaySwell : 0; }
+    /// Han characters have too many strokes to bear more weight.
+    bool heavy() const {
+        return block_.style.face == stage::Face::Display && language_ != "ja" && language_ != "zh";
+    }
+    double swell() const { return heavy() ? fit_.size * displaySwell : 0; }
     double reach() const { return block_.style.outline + swell(); }
     double room() const { return block_.width - 2 * reach(); }
     double pitch() const { return fit_.size * (isTall(language_) ? tallLinePitch : linePitch); }

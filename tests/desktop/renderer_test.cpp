@@ -39,8 +39,8 @@ protected:
     }
 
     const stage::Picture& block(const Rect& box, std::uint32_t color) {
-        return drawing(box, fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:06x}"/>)", box.x,
-                                        box.y, box.width, box.height, color));
+        return drawing(box, fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:06x}"/>)",
+                                        box.x, box.y, box.width, box.height, color));
     }
 
     testing::TempDir folder;
@@ -99,7 +99,8 @@ TEST_F(Rendering, AFrameLargerThanTheAtlasIsStillRight) {
     Offscreen screen({800, 480});
     for (int pass = 0; pass < 2; ++pass) {
         const stage::Bitmap shot = screen.shoot(list);
-        for (int column = 0; column < columns; ++column) EXPECT_EQ(colorAt(shot, column * 5 + 2, 400), column + 1U);
+        for (int column = 0; column < columns; ++column)
+            EXPECT_EQ(colorAt(shot, column * 5 + 2, 400), column + 1U);
     }
 }
 
@@ -132,8 +133,11 @@ TEST_F(Rendering, BitmapsShowTheirOwnLatestPixels) {
 TEST_F(Rendering, ABrokenPictureIsNamed) {
     const stage::Picture& broken = drawing({0, 0, 10, 10}, "<rect");
     list.picture(broken);
-    EXPECT_THAT([this] { Offscreen({80, 48}).shoot(list); },
-                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(broken.file.string())));
+    EXPECT_THAT(
+        [this] {
+            Offscreen({80, 48}).shoot(list);
+        },
+        ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(broken.file.string())));
 }
 
 TEST_F(Rendering, HitTestsFollowThePaint) {

@@ -16,7 +16,8 @@ TEST(Typesetter, EveryLanguageHasItsLettersInBothFaces) {
     Typesetter typesetter;
     for (const texts::Language language : texts::allLanguages) {
         for (const stage::Face face : {stage::Face::Body, stage::Face::Display}) {
-            const stage::TextBlock block{std::string(texts::nativeName(language)), {.size = 20, .face = face}, 200, 40};
+            const stage::TextBlock block{
+                std::string(texts::nativeName(language)), {.size = 20, .face = face}, 200, 40};
             const TextFit fit = typesetter.measure(block, texts::languageCode(language));
             EXPECT_FALSE(fit.lacksGlyphs) << block.text;
             EXPECT_NEAR(fit.ink.centre().x, 100, 3) << block.text;
