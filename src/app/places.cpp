@@ -2,6 +2,7 @@
 
 #include "club/visit.h"
 #include "frontend/menus.h"
+#include "frontend/pages.h"
 #include "frontend/start_up_screens.h"
 #include "interface/panel_host.h"
 #include "interface/tutorial_steps.h"
@@ -81,6 +82,7 @@ void enterCutscene(GameRoot& root) {
     root.gotoPlace = Place::Cutscene;
     root.music = Track::Silence;
     root.gotoAndStop(timeline::cutscenes + std::max(root.cutsceneNb, 1) - 1);
+    if (root.cutsceneNb == shell::introCutscene) frontend::showIntro(root);
 }
 
 void onNativeBackKey(GameRoot& root) {

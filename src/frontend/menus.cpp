@@ -1,8 +1,48 @@
 #include "frontend/menus.h"
 
-namespace velmora::frontend {
+#include "frontend/pages.h"
+#include "interface/panels/shared_pages.h"
 
-void showMainMenu(GameRoot&) {}
-void showSubMenu(GameRoot&) {}
+namespace velmora::frontend {
+namespace {
+
+std::unique_ptr<widgets::Page> makeMainPage(GameRoot& root, int number) {
+    switch (const auto position = static_cast<MainPage>(number)) {
+        case MainPage::Options: return interface::makeOptionsPanel(root);
+        case MainPage::Language: return interface::makeLanguagePanel(root);
+        case MainPage::ExistingGame:
+        case MainPage::Connect:
+        case MainPage::TestingStart: return makeStartPage(root, position);
+        default: return makeHomePage(root, position);
+    }
+}
+
+std::unique_ptr<widgets::Page> makeSubPage(GameRoot& root, int number) {
+    switch (static_cast<SubPage>(number)) {
+        case SubPage::RankMap: return makeRankMap(root);
+        case SubPage::Options: return interface::makeOptionsPanel(root);
+        case SubPage::Language: return interface::makeLanguagePanel(root);
+        case SubPage::Leave: return makeLeavePage(root);
+        case SubPage::TopClubs: return interface::makeTopClubsPanel(root);
+    }
+    return nullptr;
+}
+
+stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory pages, int position) {
+    auto& menu = root.place<widgets::Holder>(std::move(name), root, std::move(pages));
+    menu.addPicture("ui/backdrop", stage::stageRect);
+    menu.gotoAndStop(position);
+    return &menu;
+}
+
+}  // namespace
+
+void showMainMenu(GameRoot& root) {
+    root.menuu = showMenu(root, "menuu", makeMainPage, static_cast<int>(MainPage::Title));
+}
+
+void showSubMenu(GameRoot& root) {
+    root.submenuu = showMenu(root, "submenuu", makeSubPage, static_cast<int>(SubPage::RankMap));
+}
 
 }  // namespace velmora::frontend

@@ -5,6 +5,7 @@
 #include "interface/panels/menu_panels.h"
 #include "interface/panels/reward_panels.h"
 #include "interface/panels/roster_panel.h"
+#include "interface/panels/shared_pages.h"
 
 namespace velmora::interface {
 
@@ -13,6 +14,10 @@ std::unique_ptr<widgets::Page> makePanel(GameRoot& root, int number) {
     switch (static_cast<Panel>(number)) {
         case Panel::Hud: return std::make_unique<HudBar>(root);
         case Panel::GameMenu: return std::make_unique<GameMenu>(root);
+        case Panel::Options: return makeOptionsPanel(root);
+        case Panel::Language: return makeLanguagePanel(root);
+        case Panel::TopClubs: return makeTopClubsPanel(root);
+        case Panel::BestClub: return makeBestClubPanel(root);
         case Panel::LeaveGame: return std::make_unique<LeaveGamePanel>(root);
         case Panel::Roster: return std::make_unique<RosterPanel>(root);
         case Panel::Fire: return std::make_unique<FirePanel>(root);
