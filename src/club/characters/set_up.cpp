@@ -9,7 +9,7 @@ constexpr int highestLook = 99;
 constexpr double energyPerLevel = seconds(18);
 constexpr double quitterPercent = 33;
 /// It takes two of them at one table, so that a full club sees a fight about every ten minutes.
-constexpr double fighterPercent = 40;
+constexpr double fighterPercent = 35;
 /// Until the first tutorial step sends him in, the boss waits in the street.
 constexpr double heldAtEntrance = 1000000;
 
