@@ -11,6 +11,7 @@ Clip::Clip(int frames) : frames_(std::max(frames, 1)) {
 Node& Clip::adopt(std::string name, std::unique_ptr<Node> child) {
     child->name_ = std::move(name);
     child->parent_ = this;
+    child->index_ = childCount();
     return *children_.emplace_back(std::move(child));
 }
 
@@ -21,6 +22,7 @@ void Clip::remove(Node& child) {
     Stage* owner = stage();
     (owner != nullptr ? owner->removed_ : removed_).push_back(std::move(*place));
     children_.erase(place);
+    renumber(child.index_, childCount() - 1);
 }
 
 void Clip::removeAll() {
@@ -35,8 +37,7 @@ Node* Clip::child(std::string_view name) const {
 }
 
 int Clip::indexOf(const Node& child) const {
-    const auto found = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
-    return found != children_.end() ? static_cast<int>(found - children_.begin()) : -1;
+    return child.parent_ == this ? child.index_ : -1;
 }
 
 void Clip::setIndex(const Node& child, int index) {
@@ -48,6 +49,12 @@ void Clip::setIndex(const Node& child, int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    const int landed = static_cast<int>(to - children_.begin());
+    renumber(std::min(child.index_, landed), std::max(child.index_, landed));
+}
+
+void Clip::renumber(int first, int last) {
+    for (int index = first; index <= last; ++index) children_[index]->index_ = index;
 }
 
 void Clip::jump(int frame, bool playing) {

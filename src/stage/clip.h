@@ -66,6 +66,7 @@ private:
 
     void jump(int frame, bool playing);
     void advance();
+    void renumber(int first, int last);
     int frameOf(std::string_view label) const;
 
     std::vector<std::unique_ptr<Node>> children_;

@@ -85,6 +85,8 @@ private:
 
     std::string name_;
     Clip* parent_ = nullptr;
+    /// Among its parent's children. Depth sorting asks for it hundreds of times a frame.
+    int index_ = 0;
     /// Set on the root alone.
     Stage* stage_ = nullptr;
     bool isClip_ = false;

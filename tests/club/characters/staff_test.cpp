@@ -122,9 +122,9 @@ TEST_F(Staff, ABusboyFillsTheBarThatNeedsItToItsLevel) {
         int after1, after2, stockAfter;
     };
     Character& busboy = bring(Kind::Busboy, Zone::LockerRoom);
-    for (const Case& one : {Case{1, 4, 10, 48, 24, 10, 28}, Case{2, 10, 4, 48, 10, 36, 16},
-                            Case{3, 24, 30, 48, 24, 48, 30}, Case{1, 24, 24, 48, 24, 24, 48},
-                            Case{1, 4, 10, 0, 4, 10, 0}}) {
+    for (const Case& one :
+         {Case{1, 4, 10, 48, 24, 10, 28}, Case{2, 10, 4, 48, 10, 36, 16}, Case{3, 24, 30, 48, 24, 48, 30},
+          Case{1, 24, 24, 48, 24, 24, 48}, Case{1, 4, 10, 0, 4, 10, 0}}) {
         userVars()[key::level(Item::Bar2)] = one.level2;
         userVars()[key::beersBar(1)] = one.bottles1;
         userVars()[key::beersBar(2)] = one.bottles2;
