@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media.h"
+
 namespace velmora::platform {
 
 class Audio;
@@ -19,6 +21,7 @@ struct Platform {
     Clock& clock;
     Device& device;
     const Services& services;
+    Media media = {};
 };
 
 }  // namespace velmora::platform
