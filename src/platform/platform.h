@@ -7,6 +7,7 @@ class Clock;
 class Device;
 class Http;
 class Store;
+class Video;
 struct Services;
 struct Settings;
 
@@ -19,6 +20,8 @@ struct Platform {
     Clock& clock;
     Device& device;
     const Services& services;
+    /// Null where the platform cannot play videos or decode pictures.
+    Video* video = nullptr;
 };
 
 }  // namespace velmora::platform
