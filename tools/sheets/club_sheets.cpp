@@ -26,9 +26,10 @@ struct Row {
 };
 
 constexpr std::array pictureRows{
-    Row{"safe", 3},           Row{"locker", 3},    Row{"cabin", 3},        Row{"urinal", 3},
-    Row{"dressing_table", 3}, Row{"stage_set", 3}, Row{"table_set", 3},    Row{"bar", 3},
-    Row{"back_bar", 3},       Row{"billboard", 2}, Row{"dumpster_lid", 3},
+    Row{"safe", 3},           Row{"locker", 3},    Row{"cabin", 3},     Row{"urinal", 3},
+    Row{"dressing_table", 3}, Row{"stage_set", 3}, Row{"table_set", 3}, Row{"bar", 3},
+    Row{"back_bar", 3},       Row{"facade", 3},    Row{"parking", 3},   Row{"billboard", 2},
+    Row{"dumpster_lid", 3},
 };
 
 constexpr std::array singles{"desk",        "binder",         "fridge",        "sofa",     "stock",
