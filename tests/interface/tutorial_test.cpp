@@ -585,5 +585,52 @@ TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
     EXPECT_TRUE(game.until([&] { return shown() == 4; }, 40));
 }
 
+/// Where a step's message stands on the screen, if it shows.
+stage::Rect messageBox(const GameRoot& root, std::string_view message) {
+    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
+    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
+}
+
+bool overlaps(const stage::Rect& a, const stage::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+           b.y < a.bottom();
+}
+
+TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
+    userVars[key::safeCash] = 50;
+    launch(4);
+    const stage::Node& pointer = *club::interr(root).gameplay.arrow;
+    // Wherever the view stands, the message keeps off the pointer and the office under it.
+    for (const stage::Point view : {stage::Point{0, 0}, stage::Point{0, -400}, stage::Point{-300, -150}}) {
+        root.camWhat = {};
+        root.cnt->moveTo(view);
+        game.frames(15);
+        ASSERT_TRUE(pointer.shown());
+        stage::Rect office = pointer.stageBounds();
+        office.height += 60;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg"), office)) << "view at " << view.x << ", " << view.y;
+    }
+    // In the office, the second message keeps off the one entry that may be tapped.
+    open(Panel::Office);
+    game.frames(20);
+    const auto* page = club::interr(root).panell.page();
+    for (const auto& child : page->children()) {
+        const auto* entry = dynamic_cast<const widgets::Button*>(child.get());
+        if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
+    }
+}
+
+TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    root.persoOn = root.arrow.number;
+    game.frames(30);
+    const stage::Node& selection = *club::interr(root).gameplay.persoOn;
+    ASSERT_TRUE(selection.shown());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), selection.stageBounds()));
+}
+
 }  // namespace
 }  // namespace velmora::interface
