@@ -7,7 +7,7 @@ from ornaments import GOLD_DARK, at, beam, gilding, twinkle
 from svgkit import (CYAN, GOLD, INK, PANEL, PAPER, PINK, VELVET, circle, ellipse, glow, group, highlight, inked,
                     line, linear, mix, path, radial, rect, save, shadow)
 
-CONFETTI_BOX = (-24, -16, 48, 32)
+CONFETTI_BOX = (-36, -24, 72, 48)
 
 
 def paper(colour, shape):
@@ -15,7 +15,7 @@ def paper(colour, shape):
     return at(0, 0, path(shape, colour, **inked(0.8)),
               path(shape, highlight(colour, 0.55), opacity=0.5, transform="translate(-1.5 -1.2) scale(0.6 0.45)"),
               path(shape, shadow(colour, 0.45), opacity=0.45, transform="translate(1 2) scale(0.8 0.35)"),
-              scale=2.6)
+              scale=3.9)
 
 
 def confetti():
