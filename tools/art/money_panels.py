@@ -182,6 +182,8 @@ def binder():
 
 
 FRIDGE_WIDTH, FRIDGE_HEIGHT = 200, 330
+# Where the bottles stand; the stock panel places them on the same lines.
+SHELF_TOP, SHELF_PITCH = -228, 58
 
 
 def fridge_back():
@@ -193,7 +195,7 @@ def fridge_back():
     light = glow(0, top + 60, 90, 40, WHITE, 0.6)
     shelves = []
     for shelf in range(4):
-        y = -250 + 62 * shelf
+        y = SHELF_TOP + SHELF_PITCH * shelf
         shelves += [line(f"M{-half + 14} {y + 1}H{half - 14}", "#d4f4ff", 4, opacity=0.9),
                     line(f"M{-half + 14} {y + 3.5}H{half - 14}", INK, 1.2, opacity=0.6)]
     crown = solid(box(-half - 6, top - 6, FRIDGE_WIDTH + 12, 46, 10), PANEL, depth=2)
