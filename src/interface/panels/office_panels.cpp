@@ -59,7 +59,7 @@ constexpr std::array<BillLine, 4> billLines{{
 }};
 
 std::string warningNotice(const GameRoot& root, Text text) {
-    return shell::tx(root, Text::Warning, shell::Case::Upper) + " :\n" + shell::tx(root, text);
+    return shell::tx(root, Text::Warning, shell::Case::Upper) + " : \n" + shell::tx(root, text);
 }
 
 /// Shows what a bill comes to, and takes a press on its button only while something is owed.

@@ -104,7 +104,7 @@ SafePanel::SafePanel(GameRoot& root) : Page(root, "panell_12", slide::fromAbove)
 
     addPlate(widgets::Plate::Paper, {column.x, column.y + 126, column.width, 128});
     addText("txx_2", {column.x + 16, column.y + 136, column.width - 32, 108}, style::inked.sized(18),
-            upper(Text::Notice) + " : " + tx(Text::SafeNotice));
+            tx(Text::Notice) + " : " + tx(Text::SafeNotice));
 
     const bool maxed = safeLevelPlanned(root) >= shell::topItemLevel;
     upgrade_ = &addButton("mc_2", {column.x + 20, column.y + 270, column.width - 40, 60}, Tone::Pink,
