@@ -48,6 +48,7 @@ class RankMap : public Page {
 public:
     explicit RankMap(GameRoot& root) : Page(root, "Symbol52copy29_120") {
         shell::clubRank(root);
+        if (root.userVars.isOn(key::tuto(2)) && root.dailyGiftGo) root.dailyGiftGo();
         street_ = &addPicture("brand/loading", stage::stageRect);
         const std::string rank = upper(Text::Rank) + " : ";
         players_ =
