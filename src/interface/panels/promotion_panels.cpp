@@ -49,7 +49,7 @@ constexpr int gainWait = 15;
 constexpr int gainClimb = 90;
 constexpr double climbShare = 0.05;
 constexpr int shineLoop = 25;
-constexpr Rect gaugeBox{180, 318, 440, 34};
+constexpr Rect gaugeBox{300, 356, 340, 34};
 
 constexpr int billboardFrames = 150;
 /// The frames on which each billboard lights, from the right to the left.
@@ -80,11 +80,11 @@ void PromotionsPanel::addCard(int promotion) {
     PromotionCard& card = cards_[promotion];
     const Point centre{112.0 + 192 * (promotion - 1), 268};
     card.home = centre;
-    card.flashFx = &addGroup("");
-    card.flashFx->addPlate(Plate::Glow, Rect::around(centre, cardWidth + 40, cardHeight + 40));
     card.button = &addButton("mc_" + std::to_string(promotion), widgets::ButtonClass::Entry,
                              Rect::around(centre, cardWidth, cardHeight), Tone::None);
     Widget& face = card.button->face();
+    card.flashFx = &face.addGroup("flashFx");
+    card.flashFx->addPlate(Plate::Glow, Rect::around({}, cardWidth + 40, cardHeight + 40));
     face.addPlate(Plate::Card, Rect::around({}, cardWidth, cardHeight));
     face.addPlate(Plate::Well, {-78, -160, 156, 118});
     face.addPicture(cardPictures[promotion], Rect{-74, -156, 148, 110});
@@ -129,8 +129,6 @@ void PromotionsPanel::showCard(int promotion) {
     PromotionCard& card = cards_[promotion];
     stage::ease(card.button->x, card.home.x, cardEasing);
     stage::ease(card.button->y, card.home.y, cardEasing);
-    card.flashFx->x = card.button->x - card.home.x;
-    card.flashFx->y = card.button->y - card.home.y;
     card.flashFx->alpha = 0.6 + 0.4 * std::sin(age_ * 0.2);
 
     const double lock = userVars()[key::notorietyTimerOf(promotion)];
@@ -175,9 +173,8 @@ NotorietyGainPanel::NotorietyGainPanel(GameRoot& root) : Page(root, "panell_15",
     auto& rays = starShine_->add<widgets::Widget>("boxx", root, shineLoop + 5);
     rays.addPicture("ui/rays", Point{}, 1.3);
     rays_ = &rays;
-    starShine_->addPicture("ui/glow", Rect::around({}, 220, 220));
-    starShine_->addPicture("icons/notoriety", Point{}, 3);
-    addSpotlitFigure(*this, "", {205, 420}, widgets::bossLook, widgets::Motion::Cheer, 1.7);
+    starShine_->addPicture("icons/notoriety", Point{}, 3.2);
+    addSpotlitFigure(*this, "", {196, 420}, widgets::bossLook, widgets::Motion::Cheer, 1.5);
 
     Widget& fame = addGroup("notorietyBoxx");
     fame.addPicture("icons/notoriety", Point{gaugeBox.x - 20, gaugeBox.centre().y}, 1.1);
