@@ -6,7 +6,7 @@
 #include "frontend/promo_box.h"
 #include "frontend/start_up_screens.h"
 #include "interface/panel_host.h"
-#include "interface/tutorial_steps.h"
+#include "interface/tutorial/tutorial_steps.h"
 #include "platform/audio.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"

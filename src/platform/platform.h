@@ -9,6 +9,7 @@ class Clock;
 class Device;
 class Http;
 class Store;
+class Video;
 struct Services;
 struct Settings;
 
