@@ -206,15 +206,20 @@ def palm():
                  line(trunk, INK, 9), line(trunk, "#9a6a3a", 6), *fronds)
 
 
+def keg(x, y):
+    """A steel keg: two rolling rings, a rim and the coupler on top."""
+    radius, height = 17, 42
+    rings = "".join(f"M{x - radius} {y - h}a{radius} {radius / 2} 0 0 0 {2 * radius} 0" for h in (9, height - 9))
+    return group(drum(x, y, radius, height, STEEL, "#c9d2e8"), line(rings, INK, 4.5), line(rings, "#d5def0", 2.5),
+                 ellipse(x, y - height, radius - 3, radius / 2 - 1.5, "#9aa4c0", **inked(1.2)),
+                 rect(x - 4, y - height - 7, 8, 7, INK, 1), line(f"M{x} {y - height - 7}v-4h7", INK, 2.5))
+
+
 def kegs():
-    parts = [footprint(0.5, 0.35)]
-    for u, v, z in ((-0.2, -0.1, 0), (0.25, 0.05, 0), (0.02, -0.02, 38)):
-        x, y = at(u, v, z)
-        parts.append(group(drum(x, y, 15, 36, STEEL, "#d5def0"),
-                           ellipse(x, y - 36, 5, 2.5, INK), ellipse(x, y - 12, 15, 7.5, "none",
-                                                                     stroke=shadow(STEEL, 0.5), stroke_width=1.2)))
-    parts.append(line(f"M{at(0.02, -0.02, 74)[0]} {at(0.02, -0.02, 74)[1]}q20 -4 30 24", INK, 3))
-    return group(*parts)
+    top = at(0.02, -0.02, 44)
+    hose = f"M{top[0] + 7} {top[1] - 11}q18 -10 30 -40"
+    return group(footprint(0.5, 0.35), keg(*at(-0.25, -0.12)), keg(*at(0.25, 0.05)), keg(*at(-0.45, 0.35)),
+                 keg(*top), line(hose, INK, 4), line(hose, "#3a2a5a", 2))
 
 
 def rope():
@@ -358,7 +363,7 @@ def main():
     standing("trophies", 0.3, 0.42, 126, trophies())
     standing("dj_desk", 0.34, 0.62, 76, dj_desk(), margin=20)
     save("club/palm", (-70, -150, 140, 160), palm())
-    standing("kegs", 0.55, 0.4, 110, kegs())
+    standing("kegs", 0.6, 0.5, 140, kegs(), margin=14)
     standing("rope", 0.1, 0.8, 56, rope())
     standing("construction", 0.95, 0.45, 100, construction())
     save("club/bar_sign", (-48, -160, 96, 92), bar_sign())
