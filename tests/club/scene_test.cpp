@@ -128,6 +128,24 @@ TEST_F(ClubScene, AMissingPictureIsAnError) {
     EXPECT_ANY_THROW(clubPicture(root.art, "no_such_thing"));
 }
 
+TEST_F(ClubScene, APieceSparklesOnceWhenItGoesUpALevel) {
+    Scene& scene = build(1);
+    Furniture& safe = scene.furnitureOf(shell::Item::Safe);
+    EXPECT_FALSE(safe.shine().showing()) << "the level that the club opens with";
+
+    safe.showLevel(2);
+    game.frames(1);
+    EXPECT_TRUE(safe.shine().showing());
+    EXPECT_TRUE(safe.shine().visible);
+    EXPECT_TRUE(game.until([&] { return !safe.shine().showing(); }, 30));
+    EXPECT_FALSE(safe.shine().visible);
+
+    safe.showLevel(2);
+    safe.showLevel(1);
+    game.frames(1);
+    EXPECT_FALSE(safe.shine().showing()) << "the same level again, or a lower one";
+}
+
 /// Somebody standing at a place of the club, and what must be drawn behind and in front of them.
 struct Standing {
     const char* where;

@@ -33,12 +33,12 @@ constexpr std::array pictureRows{
 };
 
 constexpr std::array singles{
-    "desk",         "binder",      "fridge",     "sofa",           "stock",        "basins",
-    "speakers",     "trophies",    "dj_desk",    "palm",           "kegs",         "rope",
-    "construction", "bar_sign",    "cat",        "cat_eyelids",    "dumpster",     "smoke_machine",
-    "smoke",        "glint",       "puddle",     "dropped_bottle", "bar_bottle",   "empties_4",
-    "bubble_love",  "bubble_kiss", "bubble_tip", "bubble_wink",    "bubble_angry", "bubble_disgust",
-    "star",         "cash_note"};
+    "desk",           "binder",      "fridge",      "sofa",           "stock",       "basins",
+    "speakers",       "trophies",    "dj_desk",     "palm",           "kegs",        "rope",
+    "construction",   "bar_sign",    "cat",         "cat_eyelids",    "dumpster",    "smoke_machine",
+    "smoke",          "glint",       "puddle",      "dropped_bottle", "bar_bottle",  "empties_4",
+    "junk",           "bubble_love", "bubble_kiss", "bubble_tip",     "bubble_wink", "bubble_angry",
+    "bubble_disgust", "star",        "cash_note"};
 
 }  // namespace
 
