@@ -1,5 +1,5 @@
 # The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
-.PHONY: play test build configure serve sanitize soak bench tidy install package format check-format audio sheets clean
+.PHONY: play test build configure serve sanitize soak bench format check-format audio sheets clean
 
 SOURCES = $(shell find src server tools tests bench -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
@@ -37,6 +37,7 @@ soak:
 	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Damaged|KilledWhileSaving|OwnDisk)' \
 		-j$(JOBS) --output-on-failure
 
+# Runs on a virtual display; the figures are listed beside their targets at the end.
 bench: configure
 	cmake --build build --target velmora-bench velmora
 	tools/bench.sh build
@@ -45,20 +46,7 @@ format:
 	@tools/install_packages.sh lint
 	@clang-format -i $(SOURCES)
 
-check-# The long form of the soak tests that `make test` and `make sanitize` run: a million frames, thousands of
-# damaged files and answers, 200 kills, under the sanitizers.
-soak:
-	@tools/install_packages.sh build
-	cmake --preset sanitize
-	cmake --build build/sanitize --target soak_tests
-	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Damaged|KilledWhileSaving|OwnDisk)' \
-		-j$(JOBS) --output-on-failure
-
-bench: configure
-	cmake --build build --target velmora-bench velmora
-	tools/bench.sh build
-
-format:
+check-format:
 	@tools/install_packages.sh lint
 	@clang-format --dry-run --Werror $(SOURCES)
 
