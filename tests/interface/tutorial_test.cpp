@@ -335,5 +335,94 @@ TEST_F(TutorialStep, ThePoliceNoticeStaysHiddenThenPausesTheClubUntilConfirmed) 
     EXPECT_FALSE(root.pausedd);
 }
 
+TEST_F(TutorialStep, PeeOnTheFloorShowsTheToilets) {
+    enter();
+    userVars.setFlag(key::tuto(12), false);
+    for (int puddle : {1, 2}) userVars[key::pissZone(puddle)] = 3;
+    ASSERT_TRUE(game.until([&] { return shown() == 12; }, 60));
+    game.frames(10);
+    EXPECT_EQ(root.camWhat, SceneId::object(11));
+    EXPECT_EQ(message(12), upper(texts::Text::TutorialDirtyFloor));
+    EXPECT_TRUE(club::interr(root).panell.visible) << "nothing to wait for";
+    EXPECT_TRUE(ends(12, 160));
+}
+
+/// Clients in a slot of their own, doing what the incident needs on every frame until the step has seen it.
+class ClientIncident : public TutorialStep {
+protected:
+    club::Character& arrivedClient() {
+        club::Character* found = nullptr;
+        EXPECT_TRUE(game.until(
+            [&] {
+                for (int client : club::clientSlots) {
+                    if (slot(client).present() && slot(client).placed()) found = &slot(client);
+                }
+                return found != nullptr;
+            },
+            2000));
+        return *found;
+    }
+};
+
+TEST_F(ClientIncident, AFightIsShownOnTheFighterOnceOneFights) {
+    enter();
+    club::Character& fighter = arrivedClient();
+    userVars.setFlag(key::tuto(13), false);
+    ASSERT_TRUE(game.until(
+        [&] {
+            fighter.action = club::Action::Fight;
+            return userVars[key::tuto(13)] == 3;
+        },
+        200));
+    EXPECT_EQ(root.camWhat, fighter.id());
+    EXPECT_EQ(message(13), upper(texts::Text::TutorialFight));
+    EXPECT_TRUE(ends(13, 160));
+}
+
+TEST_F(ClientIncident, TheHarasserStaysAimedAtWhenHeStopsBeforeTheMessage) {
+    enter();
+    club::Character& harasser = arrivedClient();
+    userVars.setFlag(key::tuto(15), false);
+    ASSERT_TRUE(game.until(
+        [&] {
+            harasser.action = club::Action::Harass;
+            return shown() == 15;
+        },
+        200));
+    harasser.action = club::Action::None;
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(15)] == 3; }, 20));
+    EXPECT_EQ(root.camWhat, harasser.id());
+    EXPECT_EQ(message(15), upper(texts::Text::TutorialHarassment));
+    EXPECT_TRUE(ends(15, 160));
+}
+
+TEST_F(TutorialStep, AnEmployeeWaitingForOrdersIsSelectedUnderTheMark) {
+    hireOnShift({shell::StaffType::Stripper, 1});
+    hireOnShift({shell::StaffType::Stripper, 2});
+    launch(16);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(16)] == 3; }, 3000)) << "nobody waited for orders";
+    const int who = root.persoOn;
+    ASSERT_GE(who, 2);
+    for (int lower = 2; lower < who; ++lower)
+        EXPECT_FALSE(slot(lower).present() && slot(lower).arrow().visible);
+    EXPECT_EQ(root.camWhat, SceneId::character(who));
+    EXPECT_EQ(get("interr.tuto.boxx_26.markBoxx.visible"), "1");
+    EXPECT_EQ(message(16), upper(texts::Text::TutorialWaitingForOrders));
+    EXPECT_TRUE(ends(16, 130));
+    EXPECT_EQ(root.persoOn, who) << "left selected";
+}
+
+TEST_F(TutorialStep, AnEmployeeWhoseShiftIsOverIsShownWithTheClock) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(17);
+    ASSERT_TRUE(game.until([&] { return slot(6).present(); }, 600));
+    slot(6).energy = 0;
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(17)] == 3; }, 40));
+    EXPECT_EQ(root.persoOn, 6);
+    EXPECT_EQ(get("interr.tuto.boxx_27.clockBoxx.visible"), "1");
+    EXPECT_EQ(message(17), upper(texts::Text::TutorialShiftDone));
+    EXPECT_TRUE(ends(17, 130));
+}
+
 }  // namespace
 }  // namespace velmora::interface

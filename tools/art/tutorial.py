@@ -64,9 +64,9 @@ def notice():
          # The officer's corner, with a spotlight on the floor under him.
          ellipse(x + 112, y + h - 18, 90, 14, radial((0, GOLD, 0.35), (1, GOLD, 0))),
          # A strip of police tape along the bottom.
-         group(rect(x + 200, y + h - 62, w - 310, 26, GOLD, 4, **inked(2)),
+         group(rect(x + 200, y + h - 62, w - 330, 26, GOLD, 4, **inked(2)),
                *[path(f"M{x + 214 + i * 34} {y + h - 61}l14 0-12 24h-14z", INK, opacity=0.85)
-                 for i in range(9)]),
+                 for i in range(8)]),
          neon_frame(x - 2, y - 2, w + 4, h + 4, 28, CYAN))
 
 

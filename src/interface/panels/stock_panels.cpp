@@ -31,6 +31,9 @@ constexpr int shelves = 4;
 constexpr int bottlesPerShelf = 8;
 constexpr double bottleShare = shell::fullBeerStock / (shelves * bottlesPerShelf);
 constexpr Point fridgeAt{214, 420};
+/// Where the fridge's picture draws its shelves, below its origin.
+constexpr double shelfTop = -228;
+constexpr double shelfPitch = 58;
 
 }  // namespace
 
@@ -44,17 +47,18 @@ LiquorStockPanel::LiquorStockPanel(GameRoot& root) : Page(root, "panell_24", sli
     addPicture("panels/fridge_back", fridgeAt);
     for (int shelf = 0; shelf < shelves; ++shelf) {
         for (int place = 0; place < bottlesPerShelf; ++place) {
-            const Point at{fridgeAt.x - 70 + 20.0 * place, fridgeAt.y - 250 + 62.0 * shelf};
-            bottles_.push_back(&addPicture("panels/bottle_" + std::to_string((place + shelf) % 3 + 1), at));
+            const Point at{fridgeAt.x - 70 + 20.0 * place, fridgeAt.y + shelfTop + shelfPitch * shelf};
+            bottles_.push_back(
+                &addPicture("panels/bottle_" + std::to_string((place + shelf) % 3 + 1), at, 0.9));
         }
     }
     addPicture("panels/fridge_front", fridgeAt);
 
-    constexpr Rect column{370, 96, 340, 340};
-    addPlate(widgets::Plate::Paper, {column.x, column.y, column.width, 120});
-    addText("txx_1", {column.x + 16, column.y + 10, column.width - 32, 100}, style::inked.sized(20),
+    constexpr Rect column{370, 112, 340, 300};
+    addPlate(widgets::Plate::Paper, {column.x, column.y, column.width, 134});
+    addText("txx_1", {column.x + 16, column.y + 10, column.width - 32, 114}, style::inked.sized(21),
             tx(Text::LiquorNotice));
-    row_ = &add<PayRow>("mc_1", root, Rect{column.x, column.y + 150, column.width, 86}, "icons/beer");
+    row_ = &add<PayRow>("mc_1", root, Rect{column.x, column.y + 164, column.width, 92}, "icons/beer");
 }
 
 void LiquorStockPanel::setUp() {

@@ -12,6 +12,8 @@ using shell::Panel;
 using shell::SceneId;
 using texts::Text;
 
+/// Where the police notice stands on the screen.
+constexpr stage::Point noticeCentre{400, 240};
 /// How long an incident's message stays, in frames.
 constexpr double incidentMessage = 150;
 constexpr double staffMessage = 120;
@@ -128,8 +130,9 @@ class PoliceStep final : public TutorialStep {
 public:
     PoliceStep(GameRoot& root, const StepLook& look)
         : TutorialStep(root, look),
-          police_(addPicture("portraits/officer", msg().position() + stage::Point{-200, 128}, 1.3)),
-          confirm_(addRoundButton("mc_1", {580, 334}, widgets::Tone::Green, widgets::Icon::None, 68)) {
+          police_(addPicture("portraits/officer", noticeCentre + stage::Point{-208, 146}, 1.55)),
+          confirm_(addRoundButton("mc_1", noticeCentre + stage::Point{244, 104}, widgets::Tone::Green,
+                                  widgets::Icon::None, 72)) {
         police_.visible = false;
         confirm_.visible = false;
     }

@@ -17,7 +17,7 @@ constexpr Rect bannerBox{-TutorialMessage::bannerWidth / 2, -TutorialMessage::ba
                          TutorialMessage::bannerWidth, TutorialMessage::bannerHeight};
 constexpr Rect noticeBox{-320, -150, 640, 300};
 /// The boss leans out of the banner's left end; the text keeps to the right of him.
-constexpr Rect bannerText{-190, -38, 410, 76};
+constexpr Rect bannerText{-150, -38, 362, 76};
 /// The officer fills the notice's left side and its button the lower right corner.
 constexpr Rect noticeText{-100, -132, 400, 200};
 

@@ -149,7 +149,9 @@ void TutorialStep::placeMessages() {
         asked.push_back(
             {pointer.x - 20, pointer.y - 20, pointer.width + 40, pointer.height + 20 + pointedReach});
     }
-    collectButtons(*layer.gameplay.persoOn, asked);
+    // The whole selection box, since it shows whom the message is about.
+    if (const auto& selection = *layer.gameplay.persoOn; selection.shown())
+        asked.push_back(selection.stageBounds());
     collectButtons(layer.panell, asked);
     collectButtons(layer.dial, asked);
 
