@@ -1,5 +1,6 @@
 #include "frontend/pages.h"
 #include "interface/panels/staff_parts.h"
+#include "stage/field.h"
 
 namespace velmora::frontend {
 namespace {
@@ -17,13 +18,20 @@ public:
         lit_ = &logo_.addPicture("brand/logo");
     }
 
+    stage::Field field(std::string_view name) override {
+        if (name != "allVars") return Page::field(name);
+        return stage::Field::record(
+            [this](std::string_view wanted) { return stage::Lookup(wanted)("shake", shake_).found(); });
+    }
+
 private:
     void update() override {
         constexpr int frames = 57;
-        const double shake = std::max((++age_ - 25) * 0.7, 0.0);
+        // Still at first; then the sign shakes harder every frame, and the logo twice as hard as the sign.
+        shake_ = std::max((++age_ - 25) * 0.7, 0.0);
         const auto jolt = [this](double size) { return root().random.within(-size / 2, size / 2); };
-        moveTo({-31 + jolt(shake), jolt(shake)});
-        logo_.moveTo({427 + jolt(2 * shake), 240 + jolt(2 * shake)});
+        moveTo({-31 + jolt(shake_), jolt(shake_)});
+        logo_.moveTo({427 + jolt(2 * shake_), 240 + jolt(2 * shake_)});
         lit_->visible = age_ > 18 || age_ % 6 > 3;
         if (age_ == frames) open(MainPage::Home);
     }
@@ -31,6 +39,7 @@ private:
     Widget& logo_;
     stage::Node* lit_ = nullptr;
     int age_ = 1;
+    double shake_ = 0;
 };
 
 class HomePage : public Page {
