@@ -233,8 +233,8 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     // The building in its street, seen through a window of the frame.
     constexpr Rect view{52, 70, 356, 366};
     const bool parking = item_ == Item::Parking;
-    const Point ground{parking ? 52.0 : 232.0, 396};
-    const double scale = parking ? 0.86 : 0.5;
+    const Point ground{parking ? 52.0 : 236.0, parking ? 396.0 : 412.0};
+    const double scale = parking ? 0.86 : 0.6;
     addPlate(Plate::Well, view.inset(-6, -6));
     bg_ = &addGroup("bg", ground);
     bg_->setScale(scale);
