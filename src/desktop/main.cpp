@@ -8,6 +8,7 @@
 #include "desktop/frame_pacer.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/paint_masks.h"
+#include "desktop/picture_decoder.h"
 #include "desktop/process.h"
 #include "desktop/program.h"
 #include "desktop/settings_file.h"
@@ -57,7 +58,9 @@ int play(const Arguments& arguments) {
     MixerAudio audio(assets / "audio");
     CurlHttp http(settings);
     const DesktopServices services(settings);
-    const platform::Platform platform{settings, audio, store, http, clock, window, services.services()};
+    const PictureDecoder pictures;
+    const platform::Platform platform{settings,   audio, store, http, clock, window, services.services(),
+                                      {&pictures}};
 
     app::Game game(platform, assets, std::random_device()());
     hitTestByPaint(game.stage().art());

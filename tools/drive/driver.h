@@ -10,6 +10,7 @@
 #include "desktop/desktop_services.h"
 #include "desktop/file_store.h"
 #include "desktop/offscreen.h"
+#include "desktop/picture_decoder.h"
 #include "drive/stand_ins.h"
 #include "platform/settings.h"
 
@@ -71,8 +72,9 @@ private:
     desktop::FileStore store_{options_.dataDir};
     desktop::CurlHttp http_{options_.settings};
     desktop::DesktopServices services_{options_.settings};
-    platform::Platform platform_{options_.settings,   audio_, store_, http_, clock_, device_,
-                                 services_.services()};
+    desktop::PictureDecoder pictures_;
+    platform::Platform platform_{options_.settings,    audio_,      store_, http_, clock_, device_,
+                                 services_.services(), {&pictures_}};
     app::Game game_{platform_, options_.assets, options_.seed};
     stage::DrawList drawList_;
     std::unique_ptr<desktop::Offscreen> screen_;

@@ -142,6 +142,7 @@ Node& SceneBuilder::addScenery(const Plan::Child& child) {
         if (!root_.art.has(name)) break;
         scenery.add<Image>("", root_.art.picture(name));
     }
+    if (scenery.children().empty()) throw std::runtime_error("the club has no picture of its " + child.name);
     scenery.moveTo(scenery.bounds().centre());
     for (const auto& piece : scenery.children()) piece->moveTo(scenery.position() * -1);
     return scenery;
