@@ -140,7 +140,8 @@ def cabin(level):
         seat = group(moved(*at(0, -0.08), ellipse(0, -8, 40, 16, shadow(VELVET), **inked(1.5)),
                            ellipse(0, -14, 38, 14, rounded("#e0307f"), **inked(1.5)),
                            path("M-30 -18q-4 -24 14 -26h32q14 2 12 26", rounded("#e0307f"), **inked(1.5))))
-        light = neon_lettering("VIP", front / 2, -110, 10, PINK)
+        # No lettering: the cabins along the side wall are the same picture mirrored.
+        light = neon(f"M{front / 2} -101c-3 -4 -9 -4 -9 1c0 4 5 6 9 9c4 -3 9 -5 9 -9c0 -5 -6 -5 -9 -1z", PINK, 1.6)
         top = [path(f"M-2 -104V-116H{front + 2}V-104Q{front / 2} -126 -2 -104z", GOLD, **inked(1.2)),
                bulbs(8, int(front), -117, GOLD, 14)]
     sides = [block(u - 0.04, -HV, u + 0.04, HV, 118, wall, top=highlight(wall, 0.3)) for u in (-HU, HU)]
