@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "stage/shapes.h"
+#include "widgets/confetti.h"
 
 namespace velmora::frontend {
 namespace {
@@ -215,6 +216,12 @@ void ComicBook::buildLastPage() {
     dawn_ = &empire.scene().addPicture("comic/empire_2", Point{});
     dawn_->visible = false;
     hero_ = &empire.cast(empire.scene(), bossLook, Motion::Proud, {388, 430}, 2.6);
+    for (const Point from : {Point{250, 380}, Point{560, 380}}) {
+        auto& confetti = empire.scene().add<Confetti>("", root(), Confetti::Variant::Upward);
+        confetti.moveTo(from);
+        confetti.setScale(1.4);
+        confetti_.push_back(&confetti);
+    }
     empire.ink();
     byCaption_[9] = &empire;
 }
@@ -237,6 +244,7 @@ void ComicBook::startPanel(int number) {
 void ComicBook::finale() {
     dawn_->visible = true;
     hero_->perform(Motion::Cheer);
+    for (Confetti* confetti : confetti_) confetti->gotoAndStop(2);
 }
 
 void ComicBook::prog() {

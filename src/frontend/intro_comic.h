@@ -6,6 +6,10 @@
 #include "widgets/figure/figure.h"
 #include "widgets/widget.h"
 
+namespace velmora::widgets {
+class Confetti;
+}
+
 namespace velmora::frontend {
 
 /// One picture of the comic: a background, the people in it and its ink frame. It pops in when it is shown,
@@ -86,6 +90,7 @@ private:
     std::array<ComicPanel*, 10> byCaption_{};
     std::array<AnimatedPanel*, 4> animated_{};
     widgets::Figure* hero_ = nullptr;
+    std::vector<widgets::Confetti*> confetti_;
     stage::Node* dawn_ = nullptr;
     int page_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "frontend/daily_gift.h"
 #include "frontend/pages.h"
+#include "frontend/promo_video.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -214,6 +215,7 @@ PromoBox::PromoBox(GameRoot& root)
       rabate_(add<DiscountBanner>("rabate", root)),
       moreGames_(add<MoreGamesPage>("moreGames", root)),
       dailyGift_(add<DailyGift>("dailyGift", root)) {
+    add<PromoVideo>("video", root);
     news_.setIndex(news_.add<stage::Fill>("", newsStrip, color::ink.faded(0.72)), 0);
     news_.visible = false;
     if (const std::string* startGo = root.orvikApps.text("startGo"); startGo != nullptr && *startGo == "2") {
