@@ -11,6 +11,8 @@ using namespace widgets;
 class TitlePage : public Page {
 public:
     explicit TitlePage(GameRoot& root) : Page(root, "Symbol207_83"), logo_(addGroup("logo_2")) {
+        // The wall it hangs on stands behind it, wider than the stage so that the shake shows no edge.
+        setIndex(addPicture("front/title"), 0);
         logo_.addPicture("brand/logo_unlit");
         lit_ = &logo_.addPicture("brand/logo");
     }
@@ -34,6 +36,7 @@ private:
 class HomePage : public Page {
 public:
     explicit HomePage(GameRoot& root) : Page(root, "Symbol52_64") {
+        addPicture("front/home");
         interface::addSpotlitFigure(*this, "", {120, 446}, bossLook, Motion::Wave, 2.5);
         interface::addSpotlitFigure(*this, "", {680, 446}, celebrityOnStageLook, Motion::Pose, 2.5).scaleX *=
             -1;
@@ -65,12 +68,22 @@ private:
 class CreditsPage : public Page {
 public:
     explicit CreditsPage(GameRoot& root)
-        : Page(root, "Symbol52copy19_76"), block_(addGroup("boxx", {0, 400})) {
+        : Page(root, "Symbol52copy19_76"), block_((addPicture("front/home"), addGroup("boxx", {0, 400}))) {
         block_.addPicture("brand/logo", Point{400, 80}, 0.7);
-        for (const char* line : {"SDL2 · SDL2_mixer · SDL2_image", "librsvg · Cairo · Pango · ICU",
-                                 "libcurl · cpp-httplib · SQLite", "nlohmann/json · toml++ · CLI11 · fmt",
-                                 "Noto · M PLUS", "FluidSynth · Flite · FFmpeg · NumPy · SciPy"}) {
-            block_.addText("", {100, height_, 600, 36}, style::label, line);
+        block_.addText("", {200, height_, 400, 40}, style::heading.sized(26), upper(Text::Credits));
+        height_ += 64;
+        // What the game is made with: its libraries, its fonts, and the tools that made its sound.
+        const std::initializer_list<std::initializer_list<const char*>> groups{
+            {"SDL2  ·  SDL2_mixer  ·  SDL2_image", "librsvg  ·  Cairo  ·  Pango  ·  ICU",
+             "libcurl  ·  cpp-httplib  ·  SQLite", "nlohmann/json  ·  toml++  ·  CLI11  ·  fmt"},
+            {"Noto Sans  ·  Noto Sans CJK  ·  Noto Sans Arabic", "M PLUS 2"},
+            {"FluidSynth  ·  FluidR3 GM", "Flite  ·  FFmpeg  ·  NumPy  ·  SciPy"}};
+        for (const auto& lines : groups) {
+            for (const char* line : lines) {
+                block_.addText("", {100, height_, 600, 36}, style::label.sized(21), line);
+                height_ += 42;
+            }
+            block_.addPicture("ui/sparkle", Point{400, height_ + 18}, 0.5);
             height_ += 48;
         }
         addRoundButton("mc_0", {44, 44}, Tone::Red, Icon::Back);

@@ -1,6 +1,7 @@
 #include "frontend/menus.h"
 
 #include "frontend/pages.h"
+#include "frontend/street.h"
 #include "interface/panels/shared_pages.h"
 
 namespace velmora::frontend {
@@ -28,9 +29,11 @@ std::unique_ptr<widgets::Page> makeSubPage(GameRoot& root, int number) {
     return nullptr;
 }
 
-stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory pages, int position) {
+stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory pages, int position,
+                      void (*scenery)(widgets::Widget&) = nullptr) {
     auto& menu = root.place<widgets::Holder>(std::move(name), root, std::move(pages));
     menu.addPicture("ui/backdrop", stage::stageRect);
+    if (scenery != nullptr) scenery(menu);
     menu.gotoAndStop(position);
     return &menu;
 }
@@ -42,7 +45,7 @@ void showMainMenu(GameRoot& root) {
 }
 
 void showSubMenu(GameRoot& root) {
-    root.submenuu = showMenu(root, "submenuu", makeSubPage, static_cast<int>(SubPage::RankMap));
+    root.submenuu = showMenu(root, "submenuu", makeSubPage, static_cast<int>(SubPage::RankMap), addStreet);
 }
 
 }  // namespace velmora::frontend
