@@ -48,18 +48,19 @@ def facade(level):
         wall = "#5a3590"
         pillars = [pillar(u, wall, LINTEL, highlight(wall, 0.2)) for u in (-HALF + PILLAR, HALF - PILLAR)]
         beam = block(-HALF, -0.2, HALF, 0.2, 34, shadow(wall, 0.1), LINTEL - 6, top=highlight(wall, 0.2))
-        stripes = [polygon([at(-HALF + i * 0.2, 0.2, LINTEL - 8), at(-HALF + (i + 1) * 0.2, 0.2, LINTEL - 8),
-                            at(-HALF + (i + 1) * 0.2, 0.75, LINTEL - 28), at(-HALF + i * 0.2, 0.75, LINTEL - 28)],
-                           ("#e0307f", PAPER)[i % 2], **inked(1)) for i in range(14)]
-        scallops = facing_left(-HALF, 0.75, path(f"M0 {-LINTEL + 28}" + "".join("q5 8 10 0" for _ in range(14)),
-                                                 "#e0307f", **inked(1.2)))
+        # A striped valance on the lintel, not an awning: nothing may stand out over the pavement, where
+        # whoever waits at the door is drawn in front of the frame.
+        valance = facing_left(-HALF, 0.2, *(rect(i * 10, -LINTEL + 6, 10, 12, ("#e0307f", PAPER)[i % 2])
+                                            for i in range(14)),
+                              path(f"M0 {-LINTEL + 18}" + "".join("q5 7 10 0" for _ in range(14)), "#e0307f",
+                                   **inked(1.2)))
         sign = facing_left(-HALF, 0.2, rect(14, -LINTEL - 30, SPAN - 28, 26, "#241640", 5, **inked(1.5)),
                            glow(SPAN / 2, -LINTEL - 17, 80, 24, CYAN, 0.35),
                            neon_lettering("DE VAROV", SPAN / 2, -LINTEL - 21, 10, CYAN))
         plants = [moved(*at(u, 0.55), contact_shadow(0, 1, 14, 6), drum(0, 0, 10, 18, "#d5def0"),
                         circle(0, -30, 13, "#2f7f55", **inked(1.5)), circle(-4, -34, 5, "#4fbf7a"))
                   for u in (-HALF - 0.3, HALF + 0.3)]
-        return group(pillars[0], beam, sign, *stripes, scallops, pillars[1], *plants)
+        return group(pillars[0], beam, valance, sign, pillars[1], *plants)
     marble = "#efe4dc"
     columns = []
     for u in (-HALF + PILLAR, HALF - PILLAR):
