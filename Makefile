@@ -1,7 +1,7 @@
 # The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
-.PHONY: play test build configure serve sanitize format check-format audio sheets clean
+.PHONY: play test build configure serve sanitize soak bench install package format check-format audio sheets clean
 
-SOURCES = $(shell find src server tools tests -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src server tools tests bench -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
 
 play: configure
@@ -27,6 +27,28 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build build/sanitize
 	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure
+
+# The long form of the soak tests that `make test` and `make sanitize` run: a million frames, thousands of
+# damaged files and answers, 200 kills, under the sanitizers.
+soak:
+	@tools/install_packages.sh build
+	cmake --preset sanitize
+	cmake --build build/sanitize --target soak_tests
+	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Damaged|KilledWhileSaving|OwnDisk)' \
+		-j$(JOBS) --output-on-failure
+
+# Runs on a virtual display; the figures are listed beside their targets at the end.
+bench: configure
+	cmake --build build --target velmora-bench velmora
+	tools/bench.sh build
+
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# build/velmora_VERSION_ARCH.deb
+package: build
+	cd build && cpack
 
 format:
 	@tools/install_packages.sh lint

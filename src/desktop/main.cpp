@@ -13,6 +13,7 @@
 #include "desktop/program.h"
 #include "desktop/settings_file.h"
 #include "desktop/system_clock.h"
+#include "desktop/video_player.h"
 #include "desktop/window.h"
 #include "stage/stage.h"
 
@@ -59,8 +60,9 @@ int play(const Arguments& arguments) {
     CurlHttp http(settings);
     const DesktopServices services(settings);
     const PictureDecoder pictures;
-    const platform::Platform platform{settings,   audio, store, http, clock, window, services.services(),
-                                      {&pictures}};
+    StreamingVideo video(http, &audio);
+    const platform::Platform platform{settings, audio, store, http, clock, window, services.services(),
+                                      {&pictures, &video}};
 
     app::Game game(platform, assets, std::random_device()());
     hitTestByPaint(game.stage().art());

@@ -19,7 +19,8 @@ using namespace widgets;
 constexpr Numbered<double, DailyGift::giftTot> giftAdd{{150, 250, 350, 450}};
 const shell::Key giftVar = key::cash;
 
-/// The lid pops at the second frame of the opening, and the gift comes out at the twentieth.
+/// The lid pops at the second frame of the opening, and the gift comes out at the twentieth: each exactly
+/// this take, not one of its variants.
 constexpr shell::Sfx lidPops = shell::Sfx::Admiration;
 constexpr auto giftShows = static_cast<shell::Sfx>(static_cast<int>(shell::Sfx::Admiration) + 2);
 constexpr int lidFlies = 20;
@@ -81,8 +82,8 @@ bool GiftBox::picks(Point pointer) const {
 
 void GiftBox::frameScript(int frame) {
     if (frame == 1) stop();
-    if (frame == 2) shell::sfxGo(root(), lidPops);
-    if (frame == lidFlies) shell::sfxGo(root(), giftShows);
+    if (frame == 2) shell::sfxGo(root(), lidPops, 1);
+    if (frame == lidFlies) shell::sfxGo(root(), giftShows, 1);
     if (frame == openFrame) stop();
 }
 

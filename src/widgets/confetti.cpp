@@ -1,6 +1,7 @@
 #include "widgets/confetti.h"
 
 #include "stage/field.h"
+#include "stage/shapes.h"
 
 namespace velmora::widgets {
 namespace {
@@ -8,25 +9,12 @@ namespace {
 constexpr int rest = 1;
 constexpr int burst = 2;
 
-/// A paper piece that shows one of its three looks, by frame.
-class Paper : public stage::Clip {
-public:
-    explicit Paper(stage::Art& art) : Clip(Confetti::looks) {
-        for (int look = 1; look <= Confetti::looks; ++look) {
-            looks_[static_cast<std::size_t>(look - 1)] =
-                &add<stage::Image>("", art.picture("front/confetti_" + std::to_string(look)), stage::Point{});
-        }
-        frameScript(1);
-    }
-
-private:
-    void frameScript(int frame) override {
-        for (int look = 1; look <= Confetti::looks; ++look)
-            looks_[static_cast<std::size_t>(look - 1)]->visible = look == frame;
-    }
-
-    std::array<stage::Image*, Confetti::looks> looks_{};
-};
+std::vector<const stage::Picture*> paperLooks(stage::Art& art) {
+    std::vector<const stage::Picture*> looks;
+    for (int look = 1; look <= Confetti::looks; ++look)
+        looks.push_back(&art.picture("front/confetti_" + std::to_string(look)));
+    return looks;
+}
 
 }  // namespace
 
@@ -34,7 +22,7 @@ Confetti::Confetti(GameRoot& root, Variant variant) : Widget(root, burst), varia
     for (int number = 1; number <= pieceCount; ++number) {
         Piece& piece = this->piece(number);
         piece.clip = &addGroup("c_" + std::to_string(number));
-        piece.paper = &piece.clip->add<Paper>("boxx", root.art);
+        piece.paper = &piece.clip->add<stage::PictureClip>("boxx", paperLooks(root.art));
     }
     frameScript(rest);
 }

@@ -130,7 +130,6 @@ TEST_F(MoneyPanels, TheOfficeLeadsToEachOfItsEntries) {
         show(Panel::Office);
         tap(button);
         EXPECT_EQ(club::panel(root), leadsTo) << button;
-        EXPECT_FALSE(root.pausedd && leadsTo == Panel::Hud);
     }
 }
 

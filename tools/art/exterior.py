@@ -428,9 +428,39 @@ def outline_ink(number):
     return rect(-w / 2, -h / 2, w, h, "none", **inked(2))
 
 
+# ---- The street around them ------------------------------------------------------------------------------
+
+def sky():
+    """The night behind the club: stars, a moon, the town's dark blocks, the pavement and the road."""
+    chance = random.Random(7)
+    stars = [circle(chance.uniform(-1000, 1000), chance.uniform(-900, -320), chance.choice((1, 1.4, 2)), PAPER,
+                    opacity=chance.choice((0.4, 0.7, 1))) for _ in range(120)]
+    blocks = []
+    x = -1000
+    while x < 1000:
+        width, height = chance.randrange(90, 180), chance.randrange(160, 380)
+        tone = chance.choice(("#241848", "#2a1c52", "#20153f"))
+        blocks.append(rect(x, -height, width, height + 4, tone, stroke=INK, stroke_width=2))
+        for wy in range(-height + 20, -30, 34):
+            for wx in range(x + 14, x + width - 20, 28):
+                if chance.random() < 0.22:
+                    blocks.append(rect(wx, wy, 12, 16, chance.choice((GOLD, "#ffb86b", CYAN, PINK)),
+                                       opacity=0.55))
+        x += width + chance.randrange(-10, 14)
+    road = [rect(-1000, 0, 2000, 40, "#3a3150", **inked()), rect(-1000, 40, 2000, 200, "#1d1730"),
+            line("M-1000 120H1000", GOLD, 5, stroke_dasharray="50 50", opacity=0.5),
+            line("M-1000 2H1000", highlight("#3a3150", 0.3), 2),
+            glow(-600, 90, 220, 40, PINK, 0.18), glow(600, 90, 240, 40, CYAN, 0.14)]
+    haze = rect(-1000, -420, 2000, 420, linear((0, VELVET, 0), (1, VELVET, 0.35)))
+    return group(rect(-1000, -1000, 2000, 1000, linear((0, "#0c0620"), (0.6, NIGHT), (1, "#3a1a55"))), *stars,
+                 glow(560, -700, 120, 120, PAPER, 0.25), circle(560, -700, 44, "#fff6dc", **inked()),
+                 circle(578, -712, 40, "#1a1038", opacity=0.9), haze, *blocks, *road)
+
+
 # ---- Writing them -----------------------------------------------------------------------------------------
 
 def write():
+    save("exterior/sky", (-1000, -1000, 2000, 1240), sky())
     facades = (facade_for_sale, facade_shabby, facade_decent, facade_lavish)
     for level, drawing in enumerate(facades):
         save(f"exterior/facade_{level}", (LEFT - 46, BOX_TOP - 30, RIGHT - LEFT + 140, -BOX_TOP + 50), drawing())

@@ -116,9 +116,12 @@ def safe(level):
                 rect(ox, oy, ow, oh, "none", 4, **inked(2))]
 
     if level == 1:
-        details += [path(f"M{left + 10} {top + 40}q8 -6 14 2q-4 10 -14 6z", RUST, opacity=0.8),
-                    path(f"M{right - 30} {bottom - 18}q10 -8 20 0q-6 8 -20 0z", RUST, opacity=0.7),
-                    line(f"M{left + 30} {top + 6}l6 5l-2 6", shadow(body, 0.5), 1.6)]
+        streaks = [path(f"M{x - 2.5} {y}h5l-1 {length}q-1.5 3 -3 0z", RUST, opacity=0.75)
+                   for x, y, length in ((left + 8, top + 22, 26), (left + 8, bottom - 34, 18), (right - 8, top + 12, 14))]
+        rivets = [circle(x, y, 2.4, shadow(body, 0.35), **inked(1)) for x, y in
+                  ((left + 8, top + 8), (right - 8, top + 8), (left + 8, bottom - 8), (right - 8, bottom - 8))]
+        details += [*streaks, *rivets,
+                    path(f"M{left + 34} {top + 2}q5 6 12 3", "none", stroke=shadow(body, 0.5), stroke_width=1.6)]
     if level == 3:
         details += [rect(left + 4, top + 4, width - 8, height - 8, "none", 8, stroke=GOLD_LIGHT, stroke_width=2.5,
                          opacity=0.8)]
@@ -164,10 +167,11 @@ def binder():
         y = -46 + row * 16
         lines.append(line(f"M-94 {y}H{-40 + (row % 3) * 12}", "#8b7aa8", 2.4))
         lines.append(line(f"M-30 {y}H-16", "#8b7aa8", 2.4))
-    lines += [rect(-94, -78, 54, 14, RED, 2), line("M-94 48H-16", INK, 1.6), line("M-52 62H-16", RED, 3)]
+    lines += [rect(-94, -78, 54, 14, RED, 2), line("M-94 48H-16", INK, 1.6)]
+    star = "M" + "L".join("{:.1f} {:.1f}".format(*polar(8 if i % 2 == 0 else 3.4, 36 * i)) for i in range(10)) + "Z"
     stamp = at(-44, 56, circle(0, 0, 20, "none", stroke=RED, stroke_width=3, opacity=0.85),
-               circle(0, 0, 14, "none", stroke=RED, stroke_width=1.6, opacity=0.85),
-               path(quad([(-14, -4), (14, -4), (14, 4), (-14, 4)]), RED, opacity=0.85), turn=-18)
+               circle(0, 0, 14, "none", stroke=RED, stroke_width=1.6, opacity=0.85), path(star, RED, opacity=0.85),
+               turn=-18)
     teeth = "".join(f"L{92 - 8 * i - 4} 74L{92 - 8 * i - 8} 80" for i in range(10))
     slip = solid(f"M12 -78H92V80{teeth}Z", PAPER, rect(12, -78, 80, 16, GREEN),
                  line("M20 -46H80M20 -32H68M20 -18H74M20 -4H60", "#8b7aa8", 2.4),
@@ -182,6 +186,8 @@ def binder():
 
 
 FRIDGE_WIDTH, FRIDGE_HEIGHT = 200, 330
+# Where the bottles stand; the stock panel places them on the same lines.
+SHELF_TOP, SHELF_PITCH = -228, 58
 
 
 def fridge_back():
@@ -193,7 +199,7 @@ def fridge_back():
     light = glow(0, top + 60, 90, 40, WHITE, 0.6)
     shelves = []
     for shelf in range(4):
-        y = -250 + 62 * shelf
+        y = SHELF_TOP + SHELF_PITCH * shelf
         shelves += [line(f"M{-half + 14} {y + 1}H{half - 14}", "#d4f4ff", 4, opacity=0.9),
                     line(f"M{-half + 14} {y + 3.5}H{half - 14}", INK, 1.2, opacity=0.6)]
     crown = solid(box(-half - 6, top - 6, FRIDGE_WIDTH + 12, 46, 10), PANEL, depth=2)
@@ -275,15 +281,17 @@ def sealed_door():
 
     def tape(turn, y):
         stripes = "".join(f"M{x} -9L{x + 12} 9" for x in range(-170, 170, 24))
-        return at(0, y, clipped(rect(-170, -9, 340, 18, WHITE), rect(-170, -9, 340, 18, GOLD),
-                                line(stripes, INK, 7)),
-                  rect(-170, -9, 340, 18, "none", **inked(1.8)), turn=turn)
+        band = group(clipped(rect(-170, -9, 340, 18, WHITE), rect(-170, -9, 340, 18, GOLD), line(stripes, INK, 7)),
+                     rect(-170, -9, 340, 18, "none", **inked(1.8)))
+        return clipped(rect(-126, -300, 252, 296, WHITE), at(0, y, band, turn=turn))
 
     notice = at(-62, -232, solid(box(-30, -38, 60, 76, 2), PAPER, rect(-30, -38, 60, 14, RED),
                                  line("M-22 -14H22M-22 -4H16M-22 6H20M-22 16H8", "#8b7aa8", 2.4),
                                  circle(12, 26, 8, "none", stroke=RED, stroke_width=2.4), depth=1, ink=1.6),
                 small(box(-4, -42, 8, 8, 4), CHARCOAL), turn=-6)
-    lamp = group(glow(0, -318, 90, 40, RED, 0.55), small(box(-22, -328, 44, 16, 8), RED))
+    lamp = group(glow(0, -318, 90, 40, RED, 0.55), small(box(-22, -330, 44, 18, 8), RED),
+                 line("M-11 -330V-312M0 -330V-312M11 -330V-312", shadow(RED, 0.6), 1.6),
+                 path("M-14 -326Q-6 -329 2 -326", "none", stroke=WHITE, stroke_width=2, opacity=0.7))
     return (-180, -350, 360, 362), [
         contact_shadow(0, -4, 150, 14), rect(-140, -8, 280, 10, CHARCOAL, 3, **inked(1.6)), frame, *doors,
         *handles, notice, tape(-24, -190), tape(22, -110), *links, lock, lamp]

@@ -69,17 +69,19 @@ def binder():
 
 
 def sofa():
+    """A worn velvet sofa along the back wall, with a side table and a magazine."""
     hu, hv = 0.95, 0.36
     cloth = "#6d2a8a"
-    back = facing_left(-hu, -hv + 0.12, path(f"M0 -26V-58q0 -8 10 -8H{2 * hu * 50 - 10}q10 0 10 8V-26z",
-                                              rounded(cloth), **inked(1.5)))
-    cushions = [box(u, 0.02, 0.3, 0.24, 8, highlight(cloth, 0.1), 18) for u in (-0.6, 0, 0.6)]
-    arms = [box(u, 0, 0.1, hv, 38, shadow(cloth, 0.15)) for u in (-hu + 0.1, hu - 0.1)]
-    table = group(moved(*at(1.45, 0.3), drum(0, 0, 3, 24, GOLD), drum(0, -24, 14, 4, NIGHT, "#4a2c82")),
-                  moved(*at(1.45, 0.3, 28), path("M-8 -2l9 -4 9 4 -9 4z", PINK, **inked(1))))
-    return group(footprint(hu + 0.2, hv), back, box(0, 0.05, hu, hv - 0.05, 18, shadow(cloth, 0.1)),
-                 arms[0], *cushions, arms[1], moved(*at(-0.3, 0.1, 26), ellipse(0, 0, 8, 5, GOLD, **inked(1))),
-                 table)
+    back = box(0, -hv + 0.09, hu, 0.09, 52, shadow(cloth, 0.1), 0, highlight(cloth, 0.2))
+    seat = box(0, 0.06, hu - 0.16, hv - 0.06, 18, shadow(cloth, 0.15))
+    cushions = [group(box(u, 0.08, 0.26, hv - 0.1, 9, cloth, 18, highlight(cloth, 0.25)),
+                      line(trace(at(u - 0.2, hv - 0.02, 22), at(u + 0.2, hv - 0.02, 22)), highlight(cloth, 0.4), 1.2))
+                for u in (-0.53, 0, 0.53)]
+    arms = [box(u, 0.02, 0.1, hv - 0.02, 34, cloth, 0, highlight(cloth, 0.3)) for u in (-hu + 0.1, hu - 0.1)]
+    table = group(moved(*at(1.35, 0.1), drum(0, 0, 3, 24, GOLD), drum(0, -24, 14, 4, NIGHT, "#4a2c82")),
+                  moved(*at(1.35, 0.1, 28), path("M-8 -2l9 -4 9 4 -9 4z", PINK, **inked(1))))
+    return group(footprint(hu + 0.2, hv), back, arms[0], seat, *cushions, arms[1],
+                 moved(*at(-0.3, 0.15, 27), ellipse(0, 0, 7, 4, GOLD, **inked(1))), table)
 
 
 # Back rooms and the bar.
@@ -206,15 +208,20 @@ def palm():
                  line(trunk, INK, 9), line(trunk, "#9a6a3a", 6), *fronds)
 
 
+def keg(x, y):
+    """A steel keg: two rolling rings, a rim and the coupler on top."""
+    radius, height = 17, 42
+    rings = "".join(f"M{x - radius} {y - h}a{radius} {radius / 2} 0 0 0 {2 * radius} 0" for h in (9, height - 9))
+    return group(drum(x, y, radius, height, STEEL, "#c9d2e8"), line(rings, INK, 4.5), line(rings, "#d5def0", 2.5),
+                 ellipse(x, y - height, radius - 3, radius / 2 - 1.5, "#9aa4c0", **inked(1.2)),
+                 rect(x - 4, y - height - 7, 8, 7, INK, 1), line(f"M{x} {y - height - 7}v-4h7", INK, 2.5))
+
+
 def kegs():
-    parts = [footprint(0.5, 0.35)]
-    for u, v, z in ((-0.2, -0.1, 0), (0.25, 0.05, 0), (0.02, -0.02, 38)):
-        x, y = at(u, v, z)
-        parts.append(group(drum(x, y, 15, 36, STEEL, "#d5def0"),
-                           ellipse(x, y - 36, 5, 2.5, INK), ellipse(x, y - 12, 15, 7.5, "none",
-                                                                     stroke=shadow(STEEL, 0.5), stroke_width=1.2)))
-    parts.append(line(f"M{at(0.02, -0.02, 74)[0]} {at(0.02, -0.02, 74)[1]}q20 -4 30 24", INK, 3))
-    return group(*parts)
+    top = at(0.02, -0.02, 44)
+    hose = f"M{top[0] + 7} {top[1] - 11}q18 -10 30 -40"
+    return group(footprint(0.5, 0.35), keg(*at(-0.25, -0.12)), keg(*at(0.25, 0.05)), keg(*at(-0.45, 0.35)),
+                 keg(*top), line(hose, INK, 4), line(hose, "#3a2a5a", 2))
 
 
 def rope():
@@ -319,6 +326,20 @@ def dumpster_lid(opening):
                  glow(*at(0, 0, back + 10), 40, 20, GREEN, 0.2 * opening))
 
 
+def junk():
+    """What piles up in the yard: bin bags, empty crates and a chair nobody sits on."""
+    bag = "M-14 0Q-18 -14 -6 -20L-2 -26L3 -20Q16 -14 13 0Z"
+    bags = [group(path(bag, "#2a2140", **inked(1.5)), path("M-6 -14q2 -5 6 -6", "none", stroke="#5a4d80",
+                                                             stroke_width=2), transform=f"translate({x} {y})")
+            for x, y in (at(-0.6, 0.2), at(-0.25, 0.45), at(-0.75, 0.55))]
+    crates = [box(0.55, -0.1, 0.22, 0.16, 14, c, z) for z, c in ((0, "#2f8a5a"), (14, "#b8483f"), (28, "#2f8a5a"))]
+    crates.append(box(0.9, 0.25, 0.22, 0.16, 14, "#2f8a5a"))
+    chair = group(moved(*at(0.3, 0.55), contact_shadow(0, 1, 14, 6), line("M-8 0v-16M8 4v-20M-8 -16l16 0", INK, 3),
+                        path("M-10 -18l20 -2 2 -6 -20 2z", "#c48a58", **inked(1.2)),
+                        path("M8 -26v-18", "none", stroke=INK, stroke_width=3)))
+    return group(footprint(1.1, 0.8), *crates, bags[0], chair, bags[1], bags[2])
+
+
 def smoke_machine():
     return group(contact_shadow(0, 1, 16, 7), crate(0.14, 0.1, 14, "#2a2140", 0, "#4a3d6e"),
                  facing_right(0.14, 0.1, circle(5, -7, 2, RED), rect(2, -12, 6, 2, CYAN)),
@@ -358,7 +379,7 @@ def main():
     standing("trophies", 0.3, 0.42, 126, trophies())
     standing("dj_desk", 0.34, 0.62, 76, dj_desk(), margin=20)
     save("club/palm", (-70, -150, 140, 160), palm())
-    standing("kegs", 0.55, 0.4, 110, kegs())
+    standing("kegs", 0.6, 0.5, 140, kegs(), margin=14)
     standing("rope", 0.1, 0.8, 56, rope())
     standing("construction", 0.95, 0.45, 100, construction())
     save("club/bar_sign", (-48, -160, 96, 92), bar_sign())
@@ -369,6 +390,7 @@ def main():
     standing("dumpster", 0.75, 0.45, 60, dumpster())
     for step in range(1, 4):
         standing(f"dumpster_lid_{step}", 0.7, 0.45, 130, dumpster_lid((step - 1) / 2))
+    standing("junk", 1.2, 0.9, 80, junk())
     save("club/smoke_machine", (-20, -30, 44, 36), smoke_machine())
     save("club/smoke", (-48, -48, 96, 96), smoke())
     save("club/glint", (-20, -20, 40, 40), glint())

@@ -32,11 +32,13 @@ constexpr std::array pictureRows{
     Row{"dumpster_lid", 3},
 };
 
-constexpr std::array singles{"desk",        "binder",         "fridge",        "sofa",     "stock",
-                             "basins",      "speakers",       "trophies",      "dj_desk",  "palm",
-                             "kegs",        "rope",           "construction",  "bar_sign", "cat",
-                             "cat_eyelids", "dumpster",       "smoke_machine", "smoke",    "glint",
-                             "puddle",      "dropped_bottle", "bar_bottle",    "empties_4"};
+constexpr std::array singles{
+    "desk",           "binder",      "fridge",      "sofa",           "stock",       "basins",
+    "speakers",       "trophies",    "dj_desk",     "palm",           "kegs",        "rope",
+    "construction",   "bar_sign",    "cat",         "cat_eyelids",    "dumpster",    "smoke_machine",
+    "smoke",          "glint",       "puddle",      "dropped_bottle", "bar_bottle",  "empties_4",
+    "junk",           "bubble_love", "bubble_kiss", "bubble_tip",     "bubble_wink", "bubble_angry",
+    "bubble_disgust", "star",        "cash_note"};
 
 }  // namespace
 

@@ -59,7 +59,7 @@ constexpr std::array<BillLine, 4> billLines{{
 }};
 
 std::string warningNotice(const GameRoot& root, Text text) {
-    return shell::tx(root, Text::Warning, shell::Case::Upper) + " :\n" + shell::tx(root, text);
+    return shell::tx(root, Text::Warning, shell::Case::Upper) + " : \n" + shell::tx(root, text);
 }
 
 /// Shows what a bill comes to, and takes a press on its button only while something is owed.
@@ -94,7 +94,7 @@ OfficeMenu::OfficeMenu(GameRoot& root) : Page(root, "panell_16") {
     for (int number : oneTo(officeEntries.size())) {
         const Entry& entry = officeEntries[static_cast<std::size_t>(number - 1)];
         const auto [row, column] = std::div(number - 1, 2);
-        const Rect tile{362.0 + 168 * column, 76.0 + 176 * row, 158, 164};
+        const Rect tile{362.0 + 168 * column, 74.0 + 180 * row, 158, 170};
         auto& button =
             addButton("mc_" + std::to_string(number), widgets::ButtonClass::Tile, tile, entry.tone);
         button.setIcon(entry.icon);
@@ -117,7 +117,7 @@ void OfficeMenu::lockForTutorial() {
             if (number != usable) entries_[static_cast<std::size_t>(number)].first->setEnabled(false);
         }
         arrow_->visible = true;
-        arrowTarget_ = entries_[static_cast<std::size_t>(usable)].first->position() + Point{0, -70};
+        arrowTarget_ = entries_[static_cast<std::size_t>(usable)].first->position() + Point{0, -76};
     }
 }
 

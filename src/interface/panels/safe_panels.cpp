@@ -34,10 +34,18 @@ std::vector<const stage::Picture*> safePictures(GameRoot& root) {
     return pictures;
 }
 
+/// The lavish safe is the largest, and is drawn smaller to fit beside the column.
+double safeScale(int level) {
+    constexpr Numbered<double, shell::topItemLevel> scales{{1.15, 1, 0.86}};
+    return scales[level];
+}
+
 std::string capacityLine(const GameRoot& root, int level) {
     return shell::tx(root, Text::Capacity, shell::Case::Upper) + " :   " +
            shell::money(root.safeMax[std::clamp(level, 1, shell::topItemLevel)]);
 }
+
+}  // namespace
 
 /// Turns between the safe as it is and as it will be, with a pop at each turn.
 class SafePreview : public widgets::Widget {
@@ -49,19 +57,18 @@ public:
         picture_ = &add<stage::PictureClip>("boxx", safePictures(root));
         play();
     }
-    stage::Clip& picture() const { return *picture_; }
 
-protected:
-    void frameScript(int frame) override {
-        const int sinceTurn = frame > previewTurn ? frame - previewTurn : frame;
-        picture_->setScale(sinceTurn < 5 ? 0.9 + 0.025 * sinceTurn + 0.06 * (sinceTurn == 2) : 1);
+    /// The safe as it is up to the turn, the next one after, each popping in.
+    void show(int level, int next) {
+        picture_->gotoAndStop(frame() <= previewTurn ? level : next);
+        const int sinceTurn = frame() > previewTurn ? frame() - previewTurn : frame();
+        const double pop = sinceTurn < 5 ? 0.9 + 0.025 * sinceTurn + 0.06 * (sinceTurn == 2) : 1;
+        picture_->setScale(pop * safeScale(picture_->frame()));
     }
 
 private:
     stage::PictureClip* picture_ = nullptr;
 };
-
-}  // namespace
 
 int safeLevelPlanned(const GameRoot& root) {
     const bool building = root.userVars[key::upTimer(Item::Safe)] > 0;
@@ -78,8 +85,8 @@ SafePanel::SafePanel(GameRoot& root) : Page(root, "panell_12", slide::fromAbove)
     addPicture("ui/spotlight", safeAt, 1.2);
     auto& safe = add<stage::PictureClip>("boxx", safePictures(root));
     safe.moveTo(safeAt);
-    safe.setScale(1.15);
     safe.gotoAndStop(userVars().level(Item::Safe));
+    safe.setScale(safeScale(safe.frame()));
 
     constexpr Rect column{390, 96, 316, 340};
     cash_ = &addCashInHand(*this);
@@ -97,7 +104,7 @@ SafePanel::SafePanel(GameRoot& root) : Page(root, "panell_12", slide::fromAbove)
 
     addPlate(widgets::Plate::Paper, {column.x, column.y + 126, column.width, 128});
     addText("txx_2", {column.x + 16, column.y + 136, column.width - 32, 108}, style::inked.sized(18),
-            upper(Text::Notice) + " : " + tx(Text::SafeNotice));
+            tx(Text::Notice) + " : " + tx(Text::SafeNotice));
 
     const bool maxed = safeLevelPlanned(root) >= shell::topItemLevel;
     upgrade_ = &addButton("mc_2", {column.x + 20, column.y + 270, column.width - 40, 60}, Tone::Pink,
@@ -114,7 +121,8 @@ void SafePanel::setUp() {
 void SafePanel::update() {
     const double safeCash = userVars()[key::safeCash];
     arrow_->visible = !userVars().isOn(key::tuto(10));
-    if (arrow_->visible) pointAt(*arrow_, collect_->position() + Point{0, -46}, root().display.frameCount());
+    if (arrow_->visible)
+        pointAt(*arrow_, collect_->position() + Point{46, 0}, root().display.frameCount(), {1, 0});
     cash_->setNumber(userVars()[key::cash], "$ ");
     inSafe_->setNumber(safeCash, "$ ");
     filling_->setShare(safeCash / club::safeCapacity(root()));
@@ -147,9 +155,7 @@ SafeUpgradePanel::SafeUpgradePanel(GameRoot& root) : Page(root, "panell_13", sli
     const int level = userVars().level(Item::Safe);
 
     addText("txx_1", {90, 84, 260, 40}, style::heading.sized(26), upper(Text::Safe));
-    auto& preview = add<SafePreview>("boxx", root, Point{220, 404});
-    preview_ = &preview;
-    previewPicture_ = &preview.picture();
+    preview_ = &add<SafePreview>("boxx", root, Point{220, 404});
 
     constexpr Rect column{390, 96, 316, 340};
     addCashInHand(*this).setNumber(userVars()[key::cash], "$ ");
@@ -181,8 +187,7 @@ void SafeUpgradePanel::update() {
     const int level = userVars().level(Item::Safe);
     const bool maxed = safeLevelPlanned(root()) >= shell::topItemLevel;
     price_->setNumber(price(), "$ ");
-    previewPicture_->gotoAndStop(
-        std::min(preview_->frame() <= previewTurn ? level : level + 1, shell::topItemLevel));
+    preview_->show(level, std::min(level + 1, shell::topItemLevel));
     confirm_->setEnabled(!maxed);
 
     if (backButton()->takePress() || cancel_->takePress()) {

@@ -23,6 +23,8 @@ private:
     widgets::Button* upgrade_ = nullptr;
 };
 
+class SafePreview;
+
 /// Sells the next safe, at once.
 class SafeUpgradePanel : public widgets::Page {
 public:
@@ -33,8 +35,7 @@ private:
     void update() override;
     double price() const;
 
-    stage::Clip* preview_ = nullptr;
-    stage::Clip* previewPicture_ = nullptr;
+    SafePreview* preview_ = nullptr;
     stage::TextField* price_ = nullptr;
     widgets::Button* cancel_ = nullptr;
     widgets::Button* confirm_ = nullptr;

@@ -31,6 +31,9 @@ constexpr int shelves = 4;
 constexpr int bottlesPerShelf = 8;
 constexpr double bottleShare = shell::fullBeerStock / (shelves * bottlesPerShelf);
 constexpr Point fridgeAt{214, 420};
+/// Where the fridge's picture draws its shelves, below its origin.
+constexpr double shelfTop = -228;
+constexpr double shelfPitch = 58;
 
 }  // namespace
 
@@ -44,17 +47,18 @@ LiquorStockPanel::LiquorStockPanel(GameRoot& root) : Page(root, "panell_24", sli
     addPicture("panels/fridge_back", fridgeAt);
     for (int shelf = 0; shelf < shelves; ++shelf) {
         for (int place = 0; place < bottlesPerShelf; ++place) {
-            const Point at{fridgeAt.x - 70 + 20.0 * place, fridgeAt.y - 250 + 62.0 * shelf};
-            bottles_.push_back(&addPicture("panels/bottle_" + std::to_string((place + shelf) % 3 + 1), at));
+            const Point at{fridgeAt.x - 70 + 20.0 * place, fridgeAt.y + shelfTop + shelfPitch * shelf};
+            bottles_.push_back(
+                &addPicture("panels/bottle_" + std::to_string((place + shelf) % 3 + 1), at, 0.9));
         }
     }
     addPicture("panels/fridge_front", fridgeAt);
 
-    constexpr Rect column{370, 96, 340, 340};
-    addPlate(widgets::Plate::Paper, {column.x, column.y, column.width, 120});
-    addText("txx_1", {column.x + 16, column.y + 10, column.width - 32, 100}, style::inked.sized(20),
+    constexpr Rect column{370, 112, 340, 300};
+    addPlate(widgets::Plate::Paper, {column.x, column.y, column.width, 134});
+    addText("txx_1", {column.x + 16, column.y + 10, column.width - 32, 114}, style::inked.sized(21),
             tx(Text::LiquorNotice));
-    row_ = &add<PayRow>("mc_1", root, Rect{column.x, column.y + 150, column.width, 86}, "icons/beer");
+    row_ = &add<PayRow>("mc_1", root, Rect{column.x, column.y + 164, column.width, 92}, "icons/beer");
 }
 
 void LiquorStockPanel::setUp() {
@@ -100,12 +104,12 @@ GetCashPanel::GetCashPanel(GameRoot& root) : Page(root, "panell_6", slide::fromA
     addBackButton(box);
     addCashInHand(*this).setNumber(userVars()[key::cash], "$ ");
 
-    addPicture("ui/rays", Point{400, 190}, 0.7);
+    addPicture("ui/rays", Point{400, 176}, 0.7);
     auto& offer = addGroup("boxx_4");
-    offer.addPicture("panels/ad_offer", Point{400, 300});
-    addText("txx_1", {170, 310, 460, 40}, style::heading.sized(24), upper(Text::WatchAnAd));
-    video_ = &addButton("mc_4", {290, 360, 220, 64}, Tone::Green, Icon::Yes, shell::money(reward));
-    rest_ = &addAmount("timerBoxx", {310, 426, 180, 30}, "icons/clock", style::label.sized(16));
+    offer.addPicture("panels/ad_offer", Point{400, 286}, 0.86);
+    addText("txx_1", {170, 292, 460, 38}, style::heading.sized(24), upper(Text::WatchAnAd));
+    video_ = &addButton("mc_4", {290, 336, 220, 62}, Tone::Green, Icon::Yes, shell::money(reward));
+    rest_ = &addAmount("timerBoxx", {316, 406, 168, 30}, "icons/clock", style::label.sized(16));
 }
 
 void GetCashPanel::update() {

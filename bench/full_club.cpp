@@ -1,0 +1,85 @@
+#include "full_club.h"
+
+#include "club/characters/cast.h"
+#include "club/scene/scene.h"
+#include "desktop/process.h"
+#include "shell/navigation.h"
+#include "shell/persistence.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr double never = 1e12;
+constexpr int clientsWanted = 8;
+constexpr int settlingFrames = 60;
+
+drive::Options optionsIn(const std::filesystem::path& folder) {
+    drive::Options options;
+    options.assets = desktop::findAssets();
+    options.dataDir = folder;
+    return options;
+}
+
+void settle(shell::Record& record) {
+    for (int step : oneTo(shell::tutorialCount)) record.setFlag(key::tuto(step), true);
+    for (int number : oneTo(shell::achievementCount)) record.setFlag(key::ac(number), true);
+    for (int number : oneTo(shell::promotionCount)) record.setFlag(key::promo(number), true);
+    for (const shell::Bill bill : shell::allBills) record[key::billsTimer(bill)] = never;
+    record.setFlag(key::clubFinalRankMsg, false);
+    record[key::clubValue] = 1e6;
+    record[key::doruvEvents] = 8;
+    record[key::level(shell::Item::Facade)] = 1;
+    for (const shell::Row row : shell::allRows) {
+        if (row.slot > std::ssize(club::slotsOf(row.type))) continue;
+        record.setFlag(key::staff(row), true);
+        record.setFlag(key::staffShift(row), true);
+        record[key::staffLvl(row)] = 2 + row.slot;
+    }
+}
+
+}  // namespace
+
+FullClub::FullClub() : driver_(optionsIn(folder_.path())) {
+    driver_.frames(settlingFrames);
+    shell::startNewRecord(root());
+    settle(root().userVars);
+    shell::saveGo(root());
+    shell::gotoGameplay(root());
+    driver_.frames(2);
+    root().duvodTipTimer = never;
+    refill();
+    driver_.frames(settlingFrames);
+    refill();
+}
+
+void FullClub::frame() {
+    root().userVars[key::notoriety] = 100;
+    root().userVars[key::beersInventory] = shell::fullBeerStock;
+    driver_.frames(1);
+}
+
+desktop::Offscreen::FrameCost FullClub::frameDrawn() {
+    frame();
+    return driver_.screen().drawFrame(driver_.drawList());
+}
+
+void FullClub::refill() {
+    GameRoot& game = root();
+    const auto present = [&game](club::Slots slots) {
+        return std::ranges::count_if(
+            slots, [&game](int slot) { return club::scene(game).character(slot).present(); });
+    };
+    for (auto count = present(club::clientSlots); count < clientsWanted; ++count) {
+        if (club::Character* empty = club::firstEmpty(game, club::clientSlots))
+            club::spawn(game, *empty, club::Kind::Client);
+    }
+    const std::pair<int, club::Kind> guests[] = {{club::celebritySlot, club::Kind::Celebrity},
+                                                 {club::djSlot, club::Kind::Dj},
+                                                 {club::officerSlot, club::Kind::Officer}};
+    for (const auto& [slot, kind] : guests) {
+        club::Character& guest = club::scene(game).character(slot);
+        if (!guest.present()) club::spawn(game, guest, kind);
+    }
+}
+
+}  // namespace velmora::bench

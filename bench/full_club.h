@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "desktop/temp_dir.h"
+#include "drive/driver.h"
+#include "shell/game_root.h"
+
+namespace velmora::bench {
+
+/// The club at its fullest: every staff slot filled and on shift, eight clients, the celebrity, the DJ and
+/// the officer; rank 1 and the tutorial behind it, and no bill falling due. Saves go to a real folder.
+class FullClub {
+public:
+    FullClub();
+
+    /// A frame without drawing.
+    void frame();
+    /// The stage drawn at 1600 x 960 as the window draws it; what it cost.
+    desktop::Offscreen::FrameCost frameDrawn();
+    /// Brings the clients back up to eight, and the guests back.
+    void refill();
+
+    GameRoot& root() { return driver_.game().root(); }
+    drive::Driver& driver() { return driver_; }
+
+private:
+    desktop::TempDir folder_;
+    drive::Driver driver_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+inline double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,136 @@
+#include <fmt/core.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "desktop/settings_file.h"
+#include "shell/navigation.h"
+#include "shell/persistence.h"
+#include "soak_game.h"
+#include "support/files.h"
+#include "support/paths.h"
+
+namespace velmora::soak {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+constexpr int framesOfPlay = 300;
+
+/// A save from an hour in a club of the monkey's, to be damaged.
+std::string playedSave() {
+    const TempDir folder;
+    {
+        SoakGame game(folder.path(), 1);
+        game.enterClub();
+        Monkey monkey(1);
+        for (int frame = 0; frame < 20 * 600; ++frame) monkey.play(game);
+        shell::saveGo(game.root());
+    }
+    std::string file = testing::readFile(folder.path() / desktop::FileStore::fileName);
+    if (file.size() < 1000) throw std::runtime_error("the club saved no game: " + file);
+    return file;
+}
+
+/// Each game starts and is played; whatever the folder held, what it holds then loads.
+void playOn(const fs::path& folder, std::uint64_t seed,
+            const platform::Settings& settings = askingSettings()) {
+    SoakGame game(folder, seed, settings);
+    game.enterClub();
+    Monkey monkey(seed);
+    for (int frame = 0; frame < framesOfPlay; ++frame) monkey.play(game);
+    closeAndCheckSave(game, folder);
+}
+
+TEST(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
+    const std::string save = playedSave();
+    std::mt19937_64 random(7);
+    int setAside = 0;
+    for (int number = 1; number <= count(300, 3000); ++number) {
+        const TempDir folder;
+        testing::writeFile(folder.path() / desktop::FileStore::fileName, damage(save, random));
+        // Now and then the copy before it is damaged as well, or is all there is.
+        if (number % 3 == 0) {
+            testing::writeFile(folder.path() / desktop::FileStore::previousFileName, damage(save, random));
+        }
+        if (number % 7 == 0) fs::remove(folder.path() / desktop::FileStore::fileName);
+        playOn(folder.path(), number);
+        if (::testing::Test::HasFatalFailure()) return;
+        setAside += fs::exists(fs::path(folder.path() / desktop::FileStore::fileName) += ".damaged-1");
+    }
+    fmt::print("{} of the damaged saves could not be read and were set aside\n", setAside);
+    EXPECT_GT(setAside, 0);
+}
+
+TEST(DamagedCloudAnswers, NeverWipeOutTheGameOrStopIt) {
+    const std::string save = playedSave();
+    const TempDir folder;
+    SoakGame game(folder.path(), 3);
+    game.http().cloudRecord = nlohmann::json::parse(save)["userVars"].dump();
+    game.enterClub();
+    game.root().username = game.root().facebookProfileId = "soak-profile";
+    Monkey monkey(3);
+    const int answers = count(1000, 20000);
+    while (game.http().answered < answers) {
+        shell::loadVarsStart(game.root(), [] { return true; });
+        shell::requestServerTime(game.root());
+        shell::saveJsonVars(game.root());
+        for (int frame = 0; frame < 50; ++frame) monkey.play(game);
+        if (game.root().gotoPlace != shell::Place::Club) game.enterClub();
+        ASSERT_TRUE(game.root().userVars.has(key::cash));
+    }
+}
+
+/// What the README shows, with everything else that a file may hold.
+constexpr std::string_view fullSettings = R"([server]
+https_url = "https://localhost:8443"
+http_url  = "http://localhost:8080"
+promo_url = "http://localhost:8080/"
+[social]
+profile_id = "1234567890"
+app_id = "app"
+dialog_url = "https://localhost:8443/dialog"
+home_url = "https://localhost:8443/home"
+share_pictures = ["https://localhost:8443/1.png", "https://localhost:8443/2.png"]
+[analytics]
+tracking_id = "UA-1"
+[push]
+app_id = "push"
+sender_number = "42"
+[adverts]
+interstitial_unit_id = "unit"
+video_app_id = "video"
+video_zone_id = "zone"
+[store]
+listing_url = "https://localhost:8443/rate"
+[developer]
+editor_code = "velmor"
+hidden_presses = 10
+)";
+
+TEST(DamagedSettings, AreRefusedWithAReasonOrPlayedWith) {
+    std::mt19937_64 random(11);
+    int refused = 0;
+    const TempDir folder;
+    const fs::path file = folder.path() / "settings.toml";
+    for (int number = 1; number <= count(300, 3000); ++number) {
+        testing::writeFile(file, damage(std::string(fullSettings), random));
+        platform::Settings settings;
+        try {
+            settings = desktop::loadSettings(file);
+        } catch (const std::runtime_error& error) {
+            ASSERT_TRUE(std::string_view(error.what()).starts_with("cannot use the settings"))
+                << error.what();
+            ++refused;
+            continue;
+        }
+        playOn(folder.path() / fmt::format("data-{}", number), number, settings);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    fmt::print("{} of the damaged settings were refused\n", refused);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace velmora::soak

@@ -1,0 +1,42 @@
+"""Lists what `velmora-bench` measured beside the game's targets."""
+import json
+import sys
+
+
+def main(path):
+    with open(path, encoding="utf-8") as file:
+        runs = {run["run_name"].split("/")[0]: run for run in json.load(file)["benchmarks"]}
+
+    def value(name, field, scale=1.0):
+        run = runs.get(name)
+        return None if run is None or field not in run else run[field] * scale
+
+    def ms(name):
+        run = runs.get(name)
+        if run is None:
+            return None
+        factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+        return run["real_time"] * factor
+
+    launch = ms("LaunchToFirstFrame")
+    load = ms("ProgramLoads")
+    worst = [value(name, "worst_ms") for name in ("PanelOpens", "SomeoneArrives", "GameSaves")]
+    rows = [
+        ("a full club's frame, not drawn", ms("ClubFrame"), 1000, "us", 0.050),
+        ("the same frame drawn at 1600 x 960", ms("ClubFrameDrawn"), 1, "ms", 15),
+        ("  its draw calls", value("ClubFrameDrawn", "draw_calls"), 1, "", 20),
+        ("worst frame: a panel opens", worst[0], 1, "ms", 50),
+        ("worst frame: someone arrives", worst[1], 1, "ms", 50),
+        ("worst frame: the game saves", worst[2], 1, "ms", 50),
+        ("launch to the first frame", None if launch is None or load is None else launch + load, 1, "ms", 300),
+        ("peak memory, full club at 1600 x 960", value("ClubFrameDrawn", "peak_MB"), 1, "MB", 220),
+    ]
+    print(f"\n{'':40} {'measured':>12} {'target':>12}")
+    for label, measured, factor, unit, target in rows:
+        shown = "-" if measured is None else f"{measured * factor:.1f} {unit}"
+        verdict = "" if measured is None else ("ok" if measured <= target else "MISSED")
+        print(f"{label:40} {shown:>12} {'<= ' + format(target * factor, 'g') + ' ' + unit:>12}  {verdict}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
