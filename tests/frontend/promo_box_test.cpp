@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "desktop/file_descriptor.h"
 #include "frontend/promo_box.h"
@@ -50,12 +51,26 @@ protected:
         for (const auto& [name, content] : files) server.addPromoFile(name, content);
     }
     /// Up to the first frame of the home page, with the whole chain arrived.
-    void home() { run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle; frames 1"); }
+    void home() {
+        run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
+        decoded();
+    }
+    /// Waits for the pictures that have arrived to be decoded, and runs the frame that takes them.
+    void decoded() {
+        for (int wait = 0; wait < 10000 && (busy("thumb") || busy("moreGames")); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        run("frames 1");
+    }
+    bool busy(std::string_view holder) {
+        return get("orvikAppsBox." + std::string(holder) + ".videoBox.decoding") == "1";
+    }
     void rankMap(bool stepTwoDone) {
         root().userVars.setFlag(key::tuto(1), true);
         root().userVars.setFlag(key::tuto(2), stepTwoDone);
         shell::gotoSubMenu(root());
-        run("frames 2; settle; frames 1");
+        run("frames 2; settle");
+        decoded();
     }
     std::string config(std::string_view key) { return get("orvikApps." + std::string(key)); }
     bool shows(std::string_view part) { return get("orvikAppsBox." + std::string(part) + ".visible") == "1"; }
@@ -258,7 +273,8 @@ TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
         restart();
         home();
         dynamic_cast<frontend::PromoBox&>(*root().orvikAppsBox).moreGamesGo();
-        run("settle; frames 1");
+        run("settle");
+        decoded();
         EXPECT_EQ(shows("moreGames"), opens) << (moregames ? moregames : "absent");
         if (!opens) continue;
         EXPECT_EQ(get("orvikAppsBox.moreGames.videoBox"), "680x400 8");

@@ -189,6 +189,25 @@ protected:
     int orders_ = 0;
 };
 
+/// From the title back into the club of the saved game.
+constexpr std::string_view comeBack = R"(until menuu.frame 1 300; frames 20; tap menuu.boxx_1.mc_1
+until menuu.frame 6 60; frames 20; tap menuu.boxx_6.mc_1
+until menuu.frame 8 60; frames 20; tap menuu.boxx_8.mc_1
+until gotoPlace 2 400; frames 30; tap submenuu.boxx_2.bar_1.mc_1
+until gotoPlace 4 300; frames 20)";
+
+TEST_F(NewPlayer, AGameQuitInTheMiddleOfTheHiresGoesOnFromThemWhenContinued) {
+    run(launch);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 5; }, 400)) << "stuck in step " << step();
+    restart(60);
+    run(comeBack);
+    EXPECT_EQ(entry(2), 1) << "begins again";
+    EXPECT_EQ(number("userVars.staff_2_1"), 2) << "the hires made before stand";
+    EXPECT_EQ(step(), 2);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 2; }, 600)) << "stuck in step " << step();
+    ASSERT_TRUE(playUntil([&] { return entry(3) == 2; }, 600)) << "stuck in step " << step();
+}
+
 class FirstEvening : public NewPlayer, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheFirstPromotion) {
@@ -503,6 +522,114 @@ TEST_F(TutorialStep, AnEmployeeWhoseShiftIsOverIsShownWithTheClock) {
     EXPECT_EQ(get("interr.tuto.boxx_27.clockBoxx.visible"), "1");
     EXPECT_EQ(message(17), upper(texts::Text::TutorialShiftDone));
     EXPECT_TRUE(ends(17, 130));
+}
+
+/// What each step writes while under way, as a game left in the middle of it saved it.
+constexpr std::array<std::pair<int, int>, 13> underWay{{{2, 6},
+                                                        {4, 4},
+                                                        {5, 4},
+                                                        {6, 3},
+                                                        {7, 3},
+                                                        {8, 3},
+                                                        {9, 3},
+                                                        {10, 4},
+                                                        {13, 3},
+                                                        {14, 3},
+                                                        {15, 3},
+                                                        {16, 3},
+                                                        {17, 3}}};
+
+TEST_F(TutorialStep, AGameLeftInTheMiddleOfAStepBeginsItAgain) {
+    for (const auto& [step, state] : underWay) userVars[key::tuto(step)] = state;
+    userVars.setFlag(key::tuto(3), true);
+    userVars[key::safeCash] = 50;
+    enter();
+    for (const auto& [step, state] : underWay) EXPECT_EQ(userVars[key::tuto(step)], 1) << "step " << step;
+    EXPECT_EQ(shown(), 2) << "the lowest pending step first";
+}
+
+TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    int openings = 0;
+    bool cancelled = false;
+    while (!cancelled && openings < 10) {
+        show(Panel::Roster);
+        cancelled = shown() == 0;
+        club::closePanel(root);
+        game.frames(2);
+        ++openings;
+    }
+    EXPECT_GT(openings, 1) << "the first panel does not cancel the step at once";
+    EXPECT_TRUE(cancelled) << "the countdown runs out";
+    EXPECT_EQ(userVars[key::tuto(4)], 1);
+    ASSERT_TRUE(game.until([&] { return shown() == 4; }, 40)) << "shown again";
+    game.frames(10);
+    EXPECT_EQ(userVars[key::tuto(4)], 3);
+    open(Panel::Office);
+    open(Panel::TopClubs);
+    EXPECT_TRUE(ends(4, 3));
+}
+
+TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    open(Panel::BossCard);
+    club::cancelTuto(root);
+    game.frames(1);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(userVars[key::tuto(4)], 1);
+    club::closePanel(root);
+    EXPECT_TRUE(game.until([&] { return shown() == 4; }, 40));
+}
+
+/// Where a step's message stands on the screen, if it shows.
+stage::Rect messageBox(const GameRoot& root, std::string_view message) {
+    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
+    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
+}
+
+bool overlaps(const stage::Rect& a, const stage::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+           b.y < a.bottom();
+}
+
+TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
+    userVars[key::safeCash] = 50;
+    launch(4);
+    const stage::Node& pointer = *club::interr(root).gameplay.arrow;
+    // Wherever the view stands, the message keeps off the pointer and the office under it.
+    for (const stage::Point view : {stage::Point{0, 0}, stage::Point{0, -400}, stage::Point{-300, -150}}) {
+        root.camWhat = {};
+        root.cnt->moveTo(view);
+        game.frames(15);
+        ASSERT_TRUE(pointer.shown());
+        stage::Rect office = pointer.stageBounds();
+        office.height += 60;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg"), office)) << "view at " << view.x << ", " << view.y;
+    }
+    // In the office, the second message keeps off the one entry that may be tapped.
+    open(Panel::Office);
+    game.frames(20);
+    const auto* page = club::interr(root).panell.page();
+    for (const auto& child : page->children()) {
+        const auto* entry = dynamic_cast<const widgets::Button*>(child.get());
+        if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
+    }
+}
+
+TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    root.persoOn = root.arrow.number;
+    game.frames(30);
+    const stage::Node& selection = *club::interr(root).gameplay.persoOn;
+    ASSERT_TRUE(selection.shown());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), selection.stageBounds()));
 }
 
 }  // namespace

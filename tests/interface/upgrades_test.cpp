@@ -170,6 +170,10 @@ TEST_F(Upgrades, TheExteriorCostsItsPriceTimesItsLevelAndFallsShortToTheGetCashP
     EXPECT_NEAR(userVars[key::upTimer(Item::Facade)], shell::minutes(45), shell::seconds(1));
     EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
     tap("mc_0");
+    // While the countdown runs, a pick of the exterior goes on to the timer.
+    tap("ob_17");
+    EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
+    tap("mc_0");
 
     userVars[key::level(Item::Facade)] = 2;
     userVars[key::upTimer(Item::Facade)] = 0;

@@ -138,6 +138,12 @@ ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
             .setText(bonuses[n - 1] != Text{} ? upper(bonuses[n - 1]) : "");
         bonuses_[n - 1] = &line;
     }
+    // From the level that stands to the one that is for sale.
+    const int level = userVars().level(item_);
+    Widget& levels = addGroup("levels", {box.centre().x, box.y + 262});
+    levels.add<LevelBadge>("", root, Point{-70, 0}, 1.15).show(level);
+    levels.addPicture("icons/forward", Point{}, 0.9);
+    levels.add<LevelBadge>("", root, Point{70, 0}, 1.15).show(std::min(level + 1, shell::topItemLevel));
     const PurchaseCard card = addPurchase(*this, box, box.y + 60);
     price_ = card.price;
     cancel_ = card.cancel;
