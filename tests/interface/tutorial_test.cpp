@@ -47,7 +47,9 @@ protected:
         if (number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
         if (panel() == static_cast<int>(Panel::Roster)) return hire();
         if (panel() != static_cast<int>(Panel::Hud)) return followPanel();
-        if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
+        if (shows("interr.gameplay.persoOn") && number("persoOn") != 0) {
+            if (tapFlashing(*club::interr(root()).gameplay.persoOn) || giveFirstOrder()) return true;
+        }
         if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
         const std::string target = get("arrow");
         if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
@@ -84,6 +86,18 @@ protected:
             const std::string path = "cnt.c_" + std::to_string(employee);
             if (get(path + ".frame") != "2" || !shows(path + ".arrow") || underABubble(path)) continue;
             if (tries("tap " + path)) return true;
+        }
+        return false;
+    }
+
+    /// A button that the tutorial makes flash is the one to press.
+    bool tapFlashing(const stage::Node& within) {
+        std::vector<const widgets::Button*> buttons;
+        collectButtons(within, buttons);
+        for (const widgets::Button* button : buttons) {
+            if (!button->flashing) continue;
+            const stage::Point at = button->toStage();
+            return tries("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
         }
         return false;
     }
@@ -136,6 +150,9 @@ protected:
         const stage::Node* arrow = page->child("arrow");
         std::vector<const widgets::Button*> buttons;
         collectButtons(*page, buttons);
+        if (tapFlashing(*page)) return true;
+        // The promotion that the tutorial asks for comes first among the offers.
+        if (panel() == static_cast<int>(Panel::Promotions)) return tries("tap interr.panell.boxx_14.mc_1");
         const widgets::Button* wanted = nullptr;
         if (arrow != nullptr && arrow->shown()) {
             // The arrow stands over what it points at.
@@ -167,9 +184,9 @@ protected:
         const double dx = std::clamp(400 - x, -150.0, 150.0);
         const double dy = std::clamp(240 - y, -150.0, 150.0);
         run("press 400 240; frames 2");
-        for (int part = 1; part <= 4; ++part) {
-            run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
-                "; frames 1");
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            run("move " + std::to_string(400 + dx * quarter / 4) + " " +
+                std::to_string(240 + dy * quarter / 4) + "; frames 1");
         }
         run("release; frames 3");
         return true;
@@ -210,7 +227,7 @@ TEST_F(NewPlayer, AGameQuitInTheMiddleOfTheHiresGoesOnFromThemWhenContinued) {
 
 class FirstEvening : public NewPlayer, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheFirstPromotion) {
+TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedThroughTheFirstEvening) {
     options.seed = static_cast<std::uint64_t>(GetParam());
     run(launch);
     EXPECT_EQ(step(), 2);
@@ -228,10 +245,17 @@ TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheFirstPromotion) {
     ASSERT_TRUE(playUntil([&] { return entry(4) == 2; }, 200)) << "stuck in step " << step();
     ASSERT_TRUE(playUntil([&] { return entry(10) == 2; }, 1500)) << "stuck in step " << step();
     EXPECT_EQ(number("userVars.safeCash"), 0) << "collected";
-    // The promotion panel is not there yet: the way ends where it opens.
-    EXPECT_TRUE(playUntil([&] { return panel() == static_cast<int>(Panel::Promotions); }, 12000))
+    ASSERT_TRUE(playUntil([&] { return entry(5) == 2; }, 12000))
         << "stuck in step " << step() << " with $" << number("userVars.cash") << " and rank " << root().rank;
-    EXPECT_EQ(entry(5), 4);
+    ASSERT_TRUE(playUntil([&] { return entry(6) == 2; }, 3000)) << "stuck in step " << step();
+    const auto trained = [&](int type) {
+        const std::string row = std::to_string(type) + "_1";
+        return number("userVars.staffUpTimer_" + row) > 0 || number("userVars.staffLvl_" + row) >= 2;
+    };
+    EXPECT_TRUE(trained(1) || trained(2) || trained(3) || trained(4)) << "a training began";
+    ASSERT_TRUE(playUntil([&] { return entry(7) == 2; }, 12000))
+        << "stuck in step " << step() << " with the story at " << number("userVars.doruvEvents");
+    EXPECT_EQ(panel(), static_cast<int>(Panel::Construction));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstEvening, ::testing::Range(1, 13));
