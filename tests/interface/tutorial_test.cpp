@@ -379,9 +379,30 @@ TEST_F(TutorialStep, AGameLeftInTheMiddleOfAStepBeginsItAgain) {
     EXPECT_EQ(shown(), 2) << "the lowest pending step first";
 }
 
-TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
-    userVars[key::safeCash] = 40;
-    launch(4);
+/// A step that waits for a panel, what sets it off, and how the player ends it.
+struct WaitingCase {
+    int step;
+    std::function<void(shell::Record&)> incident;
+    std::vector<Panel> panels;
+};
+
+class WaitingStep : public TutorialStep, public ::testing::WithParamInterface<WaitingCase> {
+protected:
+    void finish(const WaitingCase& test) {
+        for (const Panel panel : test.panels) open(panel);
+        if (test.step == 10) userVars[key::safeCash] = 0;
+        if (test.step == 5) {
+            club::closePanel(root);
+            root.dialOn = texts::Line::None;
+        }
+        EXPECT_TRUE(ends(test.step, 200));
+    }
+};
+
+TEST_P(WaitingStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
     game.frames(10);
     int openings = 0;
     bool cancelled = false;
@@ -394,14 +415,43 @@ TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackA
     }
     EXPECT_GT(openings, 1) << "the first panel does not cancel the step at once";
     EXPECT_TRUE(cancelled) << "the countdown runs out";
-    EXPECT_EQ(userVars[key::tuto(4)], 1);
-    ASSERT_TRUE(game.until([&] { return shown() == 4; }, 40)) << "shown again";
+    EXPECT_EQ(userVars[key::tuto(test.step)], 1);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
     game.frames(10);
-    EXPECT_EQ(userVars[key::tuto(4)], 3);
-    open(Panel::Office);
-    open(Panel::TopClubs);
-    EXPECT_TRUE(ends(4, 3));
+    EXPECT_EQ(userVars[key::tuto(test.step)], 3);
+    finish(test);
 }
+
+/// The steps that wait for something else than construction mode.
+class WaitingStepInTheClub : public WaitingStep {};
+
+TEST_P(WaitingStepInTheClub, UnderConstructionModeTheStepIsCancelledOnTheThirdClubFrame) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
+    game.frames(10);
+    club::openPanel(root, Panel::Construction);
+    game.frames(2);
+    EXPECT_EQ(shown(), test.step);
+    game.frames(3);
+    EXPECT_EQ(shown(), 0);
+    club::closePanel(root);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
+    game.frames(10);
+    finish(test);
+}
+
+const WaitingCase rankingWait{
+    4, [](shell::Record& userVars) { userVars[key::safeCash] = 40; }, {Panel::Office, Panel::TopClubs}};
+const WaitingCase promotionWait{
+    5, [](shell::Record&) {}, {Panel::Office, Panel::Promotions, Panel::NotorietyGain}};
+const WaitingCase constructionWait{7, [](shell::Record&) {}, {Panel::Construction}};
+const WaitingCase safeWait{10, [](shell::Record& userVars) { userVars[key::safeCash] = 25; }, {Panel::Safe}};
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStep,
+                         ::testing::Values(rankingWait, promotionWait, constructionWait, safeWait));
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStepInTheClub,
+                         ::testing::Values(rankingWait, promotionWait, safeWait));
 
 TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
     userVars[key::safeCash] = 40;
