@@ -173,7 +173,10 @@ TEST_F(TutorialStep, TheTrainingStepFollowsTheCardTheLevelUpAndTheTimer) {
     EXPECT_TRUE(club::interr(root).gameplay.persoOn->button(3).flashing);
     open(Panel::EmployeeCard);
     EXPECT_EQ(userVars[key::tuto(6)], 4);
+    EXPECT_EQ(get("interr.panell.boxx_23.mc_1.allVars.flashing"), "2") << "level up";
     open(Panel::LevelUp);
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_2.allVars.flashing"), "2") << "confirm";
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_1.allVars.flashing"), "1") << "not cancel";
     open(Panel::EmployeeCard);
     open(Panel::LevelUp);
     open(Panel::UpgradeTimer);
