@@ -133,11 +133,6 @@ std::string FetchedPicture::describe() const {
            std::to_string(pictures_.size());
 }
 
-stage::Field FetchedPicture::field(std::string_view name) {
-    if (name == "decoding") return stage::Field::constant(decoding() ? 1 : 0);
-    return Clip::field(name);
-}
-
 void FetchedPicture::prog() {
     const auto done = [](const auto& decoding) {
         return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

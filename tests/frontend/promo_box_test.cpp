@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <thread>
 
 #include "desktop/file_descriptor.h"
 #include "frontend/promo_box.h"
@@ -55,16 +54,8 @@ protected:
         run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
         decoded();
     }
-    /// Waits for the pictures that have arrived to be decoded, and runs the frame that takes them.
-    void decoded() {
-        for (int wait = 0; wait < 10000 && (busy("thumb") || busy("moreGames")); ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        run("frames 1");
-    }
-    bool busy(std::string_view holder) {
-        return get("orvikAppsBox." + std::string(holder) + ".videoBox.decoding") == "1";
-    }
+    /// Shows the pictures that have come.
+    void decoded() { run("settle; frames 1"); }
     void rankMap(bool stepTwoDone) {
         root().userVars.setFlag(key::tuto(1), true);
         root().userVars.setFlag(key::tuto(2), stepTwoDone);
