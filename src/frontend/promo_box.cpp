@@ -86,7 +86,8 @@ FetchedPicture::~FetchedPicture() = default;
 void FetchedPicture::fetch(const std::string& address) {
     clear();
     if (address.empty() || root_.platform.media.pictures == nullptr) return;
-    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes};
+    // Promo pictures come from the cross-promotion server itself, and from nowhere that it points to.
+    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes, .followRedirects = false};
     request.onDone = [this](std::optional<std::string> body) { arrived(std::move(body)); };
     transfer_ = root_.platform.http.send(std::move(request));
 }
