@@ -24,7 +24,7 @@ constexpr int mostFailedPackets = 50;
 constexpr double maxGap = 1;
 
 constexpr const char* videoFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
-constexpr const char* videoCodecs = "h264,vp9,aac,opus,vorbis,mp3";
+constexpr const char* videoCodecs = "h264,vp8,vp9,aac,opus,vorbis,mp3";
 
 template <class T, void (*Free)(T**)>
 struct FreedBy {
