@@ -30,7 +30,7 @@ using namespace desktop;
 /// From nothing to the first frame shown in a window, as the program's main does it.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("there is no display");
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         const TempDir folder;
         SystemClock clock;
         const platform::Settings settings;
@@ -58,7 +58,7 @@ BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void ProgramLoads(benchmark::State& state) {
     const std::string program =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora").string();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--help"), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

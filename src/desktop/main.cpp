@@ -70,7 +70,8 @@ int play(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Arguments arguments;
     CLI::App commandLine("Velmora, a club-management game.", "velmora");
     commandLine.add_option("--window", arguments.windowSize, "Play in a window, not on the whole screen")
