@@ -91,6 +91,8 @@ const char* contentTypeOf(const fs::path& file) {
     constexpr std::pair<const char*, const char*> types[] = {{".txt", "text/plain; charset=utf-8"},
                                                              {".png", "image/png"},
                                                              {".jpg", "image/jpeg"},
+                                                             {".gif", "image/gif"},
+                                                             {".html", "text/html; charset=utf-8"},
                                                              {".mp4", "video/mp4"},
                                                              {".webm", "video/webm"}};
     for (const auto& [extension, type] : types) {

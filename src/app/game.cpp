@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/places.h"
+#include "frontend/promo_box.h"
 #include "platform/audio.h"
 #include "platform/http.h"
 #include "shell/game_root.h"
@@ -41,8 +42,8 @@ void Game::render(stage::DrawList& list) const {
 }
 
 void Game::setActive(bool active) {
-    root().platform.audio.setVolume(active ? 1 : 0);
-    root().platform.device.keepAwake(active);
+    auto& box = dynamic_cast<frontend::PromoBox&>(*root().orvikAppsBox);
+    active ? box.handleActivate() : box.handleDeactivate();
 }
 
 void Game::close() {

@@ -3,9 +3,10 @@
 #include "club/visit.h"
 #include "frontend/menus.h"
 #include "frontend/pages.h"
+#include "frontend/promo_box.h"
 #include "frontend/start_up_screens.h"
 #include "interface/panel_host.h"
-#include "interface/tutorial_steps.h"
+#include "interface/tutorial/tutorial_steps.h"
 #include "platform/audio.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
@@ -113,6 +114,7 @@ void startUp(GameRoot& root) {
         {timeline::subMenu, enterSubMenu}, {timeline::loading, enterLoading},
         {timeline::club, enterClub},       {timeline::cutscenes, enterCutscene},
     };
+    frontend::addPromoBox(root);
     root.play();
 }
 

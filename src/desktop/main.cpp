@@ -8,10 +8,12 @@
 #include "desktop/frame_pacer.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/paint_masks.h"
+#include "desktop/picture_decoder.h"
 #include "desktop/process.h"
 #include "desktop/program.h"
 #include "desktop/settings_file.h"
 #include "desktop/system_clock.h"
+#include "desktop/video_player.h"
 #include "desktop/window.h"
 #include "stage/stage.h"
 
@@ -57,7 +59,10 @@ int play(const Arguments& arguments) {
     MixerAudio audio(assets / "audio");
     CurlHttp http(settings);
     const DesktopServices services(settings);
-    const platform::Platform platform{settings, audio, store, http, clock, window, services.services()};
+    const PictureDecoder pictures;
+    StreamingVideo video(http, &audio);
+    const platform::Platform platform{settings, audio, store, http, clock, window, services.services(),
+                                      {&pictures, &video}};
 
     app::Game game(platform, assets, std::random_device()());
     hitTestByPaint(game.stage().art());

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <map>
+#include <mutex>
 
 #include "desktop/limiter.h"
 
@@ -74,19 +76,38 @@ public:
     bool isOpen() const { return open_; }
     void setVolume(float volume) { volume_ = volume; }
 
+    void queue(std::span<const float> samples) {
+        const std::lock_guard lock(queuedLock_);
+        queued_.insert(queued_.end(), samples.begin(), samples.end());
+    }
+    void dropQueued() {
+        const std::lock_guard lock(queuedLock_);
+        queued_.clear();
+    }
+
 private:
     /// Runs on the sound device's thread.
     static void finishMix(void* context, Uint8* stream, int bytes) {
         auto& output = *static_cast<Output*>(context);
         const std::span samples(reinterpret_cast<float*>(stream),
                                 static_cast<std::size_t>(bytes) / sizeof(float));
+        output.mixInQueued(samples);
         output.limiter_.process(samples, headroom * output.volume_);
+    }
+
+    void mixInQueued(std::span<float> samples) {
+        const std::lock_guard lock(queuedLock_);
+        const std::size_t count = std::min(samples.size(), queued_.size());
+        for (std::size_t n = 0; n < count; ++n) samples[n] += queued_[n];
+        queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
     bool started_;
     bool open_ = false;
     std::atomic<float> volume_ = 1;
     Limiter limiter_;
+    std::mutex queuedLock_;
+    std::deque<float> queued_;
 };
 
 }  // namespace
@@ -146,6 +167,14 @@ void MixerAudio::setMuted(bool music, bool effects) {
     Mix_VolumeMusic(music ? 0 : MIX_MAX_VOLUME);
     if (effects && !mixer_->effectsMuted) Mix_HaltChannel(everyChannel);
     mixer_->effectsMuted = effects;
+}
+
+void MixerAudio::queueSound(std::span<const float> samples) {
+    if (mixer_) mixer_->output.queue(samples);
+}
+
+void MixerAudio::dropSound() {
+    if (mixer_) mixer_->output.dropQueued();
 }
 
 }  // namespace velmora::desktop

@@ -1,35 +1,23 @@
+#include "frontend/intro_comic.h"
 #include "frontend/pages.h"
-#include "interface/panels/staff_parts.h"
 #include "shell/navigation.h"
 #include "shell/sound.h"
+#include "stage/shapes.h"
 
+// The script of the comic that opens a new game: when each caption, voice, panel and piece of music comes.
+// What the pictures show is staged in intro_comic.cpp.
 namespace velmora::frontend {
 namespace {
 
 using texts::Text;
 using namespace widgets;
 
-/// One caption, and what the boss, his dancer and her husband do under it. Walking is being elsewhere.
-struct Beat {
-    int frame;
-    std::array<Motion, 3> cast;
-};
-
-constexpr Motion away = Motion::Walk;
-constexpr std::array<Beat, 10> beats{{
-    {90, {Motion::Wave, away, away}},
-    {130, {Motion::Proud, away, away}},
-    {205, {Motion::Swoon, Motion::Pose, away}},
-    {280, {Motion::Cheer, Motion::Groove, away}},
-    {357, {Motion::Groove, Motion::Groove, away}},
-    {412, {Motion::Shocked, Motion::Shocked, Motion::Angry}},
-    {543, {Motion::Shocked, Motion::Shrug, Motion::Point}},
-    {615, {Motion::Shrug, away, Motion::Angry}},
-    {660, {Motion::Sad, away, Motion::Point}},
-    {741, {Motion::Proud, away, away}},
-}};
+constexpr int captionCount = 10;
+constexpr std::array<int, captionCount> captionFrames{90, 130, 205, 280, 357, 412, 543, 615, 660, 741};
 constexpr std::array voiceFrames{93, 129, 205, 279, 357, 411, 542, 614, 660, 740, 835};
-constexpr int musicFrame = 4;
+/// When each of the animated panels `boxx_1` to `boxx_4` starts.
+constexpr std::array<int, 4> panelFrames{543, 416, 594, 594};
+constexpr int storyMusicFrame = 4;
 constexpr int skippableFrame = 200;
 constexpr int finaleFrame = 791;
 constexpr int skipTarget = 1035;
@@ -38,23 +26,14 @@ constexpr int lastFrame = 1040;
 class Intro : public Widget {
 public:
     explicit Intro(GameRoot& root) : Widget(root, lastFrame) {
-        addPicture("ui/backdrop", stage::stageRect);
-        finale_ = &addPicture("brand/loading", stage::stageRect);
-        finale_->visible = false;
-        constexpr std::array looks{bossLook, celebrityOnStageLook, managerLook};
-        for (std::size_t role = 0; role < cast_.size(); ++role) {
-            const stage::Point feet{200.0 + 200 * static_cast<double>(role), 376};
-            cast_[role] =
-                &interface::addSpotlitFigure(addGroup(""), "", feet, looks[role], Motion::Stand, 2.5);
-            cast_[role]->scaleX *= role == 0 ? 1 : -1;
-            cast_[role]->parent()->visible = role == 0;
-        }
+        comic_ = &add<ComicBook>("boxx", root);
         Widget& box = addGroup("txxBoxx");
-        box.addPlate(Plate::Paper, {60, 396, 680, 74});
-        caption_ = &box.addText("txx", {78, 402, 644, 60}, style::inked.sized(21));
+        box.addPlate(Plate::Paper, {12, 394, 622, 80});
+        caption_ = &box.addText("txx", {30, 400, 586, 68}, style::inked.sized(21));
         box.visible = false;
-        skip_ = &addButton("bt", {646, 12, 142, 48}, Tone::Violet, Icon::Next, tx(Text::Skip));
+        skip_ = &addButton("bt", {648, 406, 140, 56}, Tone::Violet, Icon::Next, "");
         skip_->upperCase = false;
+        skip_->visible = false;
         play();
     }
 
@@ -62,38 +41,39 @@ public:
 
 private:
     void frameScript(int frame) override {
-        if (const auto beat = std::ranges::find(beats, frame, &Beat::frame); beat != beats.end()) {
-            show(*beat, Text::IntroName + static_cast<int>(beat - beats.begin()));
+        if (const auto at = std::ranges::find(captionFrames, frame); at != captionFrames.end()) {
+            const int caption = static_cast<int>(at - captionFrames.begin()) + 1;
+            caption_->setText(upper(Text::IntroName + (caption - 1)));
+            caption_->parent()->visible = true;
+            comic_->showCaption(caption);
         }
         if (const auto voice = std::ranges::find(voiceFrames, frame); voice != voiceFrames.end()) {
             shell::sfxGo(root(), shell::nth(shell::Sfx::IntroVoice,
                                             static_cast<int>(voice - voiceFrames.begin()) + 1));
         }
-        if (frame == musicFrame) root().music = shell::Track::IntroStory;
-        if (frame == finaleFrame) {
-            shell::startTrack(root(), shell::Track::IntroFinale);
-            finale_->visible = true;
-            cast_[0]->perform(Motion::Cheer);
+        for (std::size_t panel = 0; panel < panelFrames.size(); ++panel) {
+            if (panelFrames[panel] == frame) comic_->startPanel(static_cast<int>(panel) + 1);
         }
-        if (frame == lastFrame) shell::gotoSubMenu(root());
-    }
-
-    void show(const Beat& beat, Text caption) {
-        caption_->setText(upper(caption));
-        caption_->parent()->visible = true;
-        for (std::size_t role = 0; role < cast_.size(); ++role) {
-            cast_[role]->parent()->visible = beat.cast[role] != away;
-            cast_[role]->perform(beat.cast[role]);
+        if (frame == storyMusicFrame) root().music = shell::Track::IntroStory;
+        if (frame == skippableFrame) skip_->txx = tx(Text::Skip);
+        if (frame == finaleFrame) {
+            // The finale comes in at once, over whatever voice is still speaking.
+            shell::startTrack(root(), shell::Track::IntroFinale);
+            comic_->finale();
+        }
+        if (frame == lastFrame) {
+            stop();
+            shell::gotoSubMenu(root());
         }
     }
 
     void prog() override {
+        // The button is only there from the frame from which it can be used.
         skip_->visible = frame() >= skippableFrame;
-        if (skip_->takePress()) gotoAndPlay(skipTarget);
+        if (skip_->takePress() && skip_->visible) gotoAndPlay(skipTarget);
     }
 
-    std::array<Figure*, 3> cast_{};
-    stage::Node* finale_ = nullptr;
+    ComicBook* comic_ = nullptr;
     stage::TextField* caption_ = nullptr;
     Button* skip_ = nullptr;
 };

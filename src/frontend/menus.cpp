@@ -1,6 +1,7 @@
 #include "frontend/menus.h"
 
 #include "frontend/pages.h"
+#include "frontend/street.h"
 #include "interface/panels/shared_pages.h"
 
 namespace velmora::frontend {
@@ -28,9 +29,11 @@ std::unique_ptr<widgets::Page> makeSubPage(GameRoot& root, int number) {
     return nullptr;
 }
 
-stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory pages, int position) {
+stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory pages, int position,
+                      void (*scenery)(widgets::Widget&) = nullptr) {
     auto& menu = root.place<widgets::Holder>(std::move(name), root, std::move(pages));
     menu.addPicture("ui/backdrop", stage::stageRect);
+    if (scenery != nullptr) scenery(menu);
     menu.gotoAndStop(position);
     return &menu;
 }
@@ -38,11 +41,13 @@ stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory
 }  // namespace
 
 void showMainMenu(GameRoot& root) {
-    root.menuu = showMenu(root, "menuu", makeMainPage, static_cast<int>(MainPage::Title));
+    // Every page of the main menu stands on the club's stage, which the title's wall hides.
+    root.menuu = showMenu(root, "menuu", makeMainPage, static_cast<int>(MainPage::Title),
+                          [](widgets::Widget& menu) { menu.addPicture("front/home"); });
 }
 
 void showSubMenu(GameRoot& root) {
-    root.submenuu = showMenu(root, "submenuu", makeSubPage, static_cast<int>(SubPage::RankMap));
+    root.submenuu = showMenu(root, "submenuu", makeSubPage, static_cast<int>(SubPage::RankMap), addStreet);
 }
 
 }  // namespace velmora::frontend

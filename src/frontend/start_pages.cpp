@@ -3,6 +3,7 @@
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/services.h"
+#include "stage/field.h"
 
 namespace velmora::frontend {
 namespace {
@@ -36,6 +37,16 @@ protected:
     }
 
     void setBusy(bool busy) { restingPlace.y = busy ? stage::stageHeight : 0; }
+
+    /// The page's own record, `stade` and `timer`, as the variable editor shows it.
+    stage::Field field(std::string_view name) override {
+        if (name != "allVars") return Page::field(name);
+        return stage::Field::record([this](std::string_view wanted) {
+            if (wanted == "stade") return stage::Field::constant(static_cast<double>(stade()));
+            return stage::Lookup(wanted)("timer", timer_).found();
+        });
+    }
+    virtual int stade() const { return 1; }
     bool timedOut() { return timer_ == 0 || (--timer_, false); }
     void reportFailure() { message_->setText(tx(Text::ConnectionProblem)); }
 
@@ -105,6 +116,8 @@ private:
         });
     }
 
+    int stade() const override { return loading_ ? 2 : 1; }
+
     bool testing_;
     bool loading_ = false;
 };
@@ -162,10 +175,15 @@ private:
 
     void skip() {
         GameRoot& game = root();
-        game.fromWantNewGame = false;
-        if (std::exchange(game.fromWantContinue, false)) shell::loadGo(game);
-        userVars().isOn(key::tuto(1)) ? shell::gotoSubMenu(game) : startIntro(game);
+        if (std::exchange(game.fromWantContinue, false)) {
+            shell::loadGo(game);
+            // A save whose building was never bought begins with the comic again.
+            return userVars().isOn(key::tuto(1)) ? shell::gotoSubMenu(game) : startIntro(game);
+        }
+        if (std::exchange(game.fromWantNewGame, false)) startIntro(game);
     }
+
+    int stade() const override { return static_cast<int>(stade_); }
 
     State stade_ = State::Idle;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media.h"
+
 namespace velmora::platform {
 
 class Audio;
@@ -7,6 +9,7 @@ class Clock;
 class Device;
 class Http;
 class Store;
+class Video;
 struct Services;
 struct Settings;
 
@@ -19,6 +22,7 @@ struct Platform {
     Clock& clock;
     Device& device;
     const Services& services;
+    Media media = {};
 };
 
 }  // namespace velmora::platform

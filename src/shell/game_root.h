@@ -59,9 +59,13 @@ public:
     /// Null before the first main-menu entry.
     SoundPlayer* muzsfx = nullptr;
     stage::Clip* TestToolMc = nullptr;
+    /// The cross-promotion box, over every place. Its child `video`, the promo video overlay, stands idle at
+    /// frame 1 until `ourAdsGo` sends it to frame 2, and goes back to frame 1 by itself when it closes.
     stage::Clip* orvikAppsBox = nullptr;
     /// Plays the house promo video; set by the cross-promotion box.
     std::function<void()> ourAdsGo;
+    /// Offers the daily gift to a player who comes back on another day; set by the cross-promotion box.
+    std::function<void()> dailyGiftGo;
     /// Developer read-outs: the cloud requests' last trace, and the profile id's.
     std::string testBoxx;
     std::string testID;

@@ -10,6 +10,8 @@
 #include "desktop/desktop_services.h"
 #include "desktop/file_store.h"
 #include "desktop/offscreen.h"
+#include "desktop/picture_decoder.h"
+#include "desktop/video_player.h"
 #include "drive/stand_ins.h"
 #include "platform/settings.h"
 
@@ -23,6 +25,8 @@ struct Options {
     desktop::PixelSize shotSize{1600, 960};
     /// The device clock at the start, in milliseconds of Unix time: fixed, so that every run is the same.
     double startTime = 1'700'000'000'000;
+    /// Plays videos in place of the real player, if given.
+    platform::Video* video = nullptr;
 };
 
 /// The whole game with the real store, HTTP client and renderer, no window, and a clock that moves with the
@@ -71,8 +75,16 @@ private:
     desktop::FileStore store_{options_.dataDir};
     desktop::CurlHttp http_{options_.settings};
     desktop::DesktopServices services_{options_.settings};
-    platform::Platform platform_{options_.settings,   audio_, store_, http_, clock_, device_,
-                                 services_.services()};
+    desktop::PictureDecoder pictures_;
+    desktop::StreamingVideo video_{http_, nullptr};
+    platform::Platform platform_{options_.settings,
+                                 audio_,
+                                 store_,
+                                 http_,
+                                 clock_,
+                                 device_,
+                                 services_.services(),
+                                 {&pictures_, options_.video != nullptr ? options_.video : &video_}};
     app::Game game_{platform_, options_.assets, options_.seed};
     stage::DrawList drawList_;
     std::unique_ptr<desktop::Offscreen> screen_;

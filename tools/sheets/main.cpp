@@ -19,6 +19,9 @@ constexpr std::array pages{
     Page{"looks", sheets::layOutLooks},
     Page{"animations", sheets::layOutAnimations},
     Page{"style-sheet", sheets::layOutStyleSheet},
+    Page{"club-level-1", sheets::layOutClubLevel1},
+    Page{"club-level-3", sheets::layOutClubLevel3},
+    Page{"club-pictures", sheets::layOutClubPictures},
 };
 
 /// Each sheet gets a new game of its own, so it may change the record or build a scene.

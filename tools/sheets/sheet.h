@@ -28,5 +28,8 @@ public:
 void layOutLooks(Sheet& sheet);
 void layOutAnimations(Sheet& sheet);
 void layOutStyleSheet(Sheet& sheet);
+void layOutClubLevel1(Sheet& sheet);
+void layOutClubLevel3(Sheet& sheet);
+void layOutClubPictures(Sheet& sheet);
 
 }  // namespace velmora::sheets

@@ -22,6 +22,7 @@ public:
     explicit CashPopUp(GameRoot& root)
         : Widget(root, 2),
           txx_(addText("txx", stage::Rect::around({}, 140, 34), widgets::style::money.sized(25))) {
+        addPicture("club/cash_note", {-58, 0}, 0.7);
         visible = false;
     }
 

@@ -22,7 +22,7 @@ Star::Star(GameRoot& root, stage::Clip& shine)
     : Widget(root, Collected), shine_(shine), boxx_2_(addGroup("boxx_2")), boxx_1_(addGroup("boxx_1")) {
     boxx_2_.addPicture("ui/shine", Point{}, 0.5).tint = widgets::color::gold;
     boxx_2_.scaleY = 0.45;
-    boxx_1_.addPicture("icons/star", Point{0, -20}, 0.9);
+    boxx_1_.addPicture("club/star", Point{0, -20}, 0.9);
     visible = false;
 }
 

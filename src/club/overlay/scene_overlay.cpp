@@ -16,9 +16,10 @@ using stage::Rect;
 /// What each speech bubble shows, by its number.
 std::string_view bubblePicture(int icon) {
     constexpr Numbered<std::string_view, 18> pictures{
-        {"icons/heart", "icons/flirt", "icons/cash", "icons/star", "icons/warning", "icons/clean",
-         "icons/notice", "icons/notice", "icons/notice", "icons/notice", "icons/dance", "icons/flirt",
-         "icons/serve", "icons/trick", "icons/guard", "icons/intervene", "icons/liquor", "icons/clean"}};
+        {"club/bubble_love", "club/bubble_kiss", "club/bubble_tip", "club/bubble_wink", "club/bubble_angry",
+         "club/bubble_disgust", "icons/notice", "icons/notice", "icons/notice", "icons/notice", "icons/dance",
+         "icons/flirt", "icons/serve", "icons/trick", "icons/guard", "icons/intervene", "icons/liquor",
+         "icons/clean"}};
     return pictures[icon];
 }
 

@@ -29,11 +29,43 @@ private:
     stage::Clip& look_;
 };
 
+/// A sparkle that swells and fades over its pass.
+class Shine : public ShowClip {
+public:
+    explicit Shine(stage::Art& art)
+        : ShowClip(shine, passFrames), glint_(add<Image>("", clubPicture(art, "glint"))) {}
+
+protected:
+    void frameScript(int frame) override {
+        ShowClip::frameScript(frame);
+        const double progress = static_cast<double>(frame - hiddenFrame) / (passFrames - hiddenFrame);
+        glint_.setScale(1 + 2 * progress);
+        glint_.alpha = 1 - progress * progress;
+        glint_.rotation = 90 * progress;
+    }
+
+private:
+    static constexpr int passFrames = 16;
+
+    Image& glint_;
+};
+
 }  // namespace
 
 Furniture::Furniture(stage::Art& art, shell::Item item, std::string_view stem, stage::Point foot, int frames)
     : Clip(frames), item_(item), look_(add<PictureClip>("boxx_1", clubPictures(art, stem))) {
     look_.moveTo(foot);
+    shine_ = &add<Shine>("", art);
+    shine_->moveTo(look_.matrix()(look_.bounds()).centre());
+}
+
+void Furniture::showLevel(int level) {
+    if (levelShown_ && level > look_.frame()) {
+        setIndex(*shine_, static_cast<int>(children().size()) - 1);
+        shine_->playOnce();
+    }
+    levelShown_ = true;
+    look_.gotoAndStop(level);
 }
 
 Table::Table(stage::Art& art, int number)

@@ -12,11 +12,15 @@ public:
 
     shell::Item item() const { return item_; }
     int level() const { return look_.frame(); }
-    virtual void showLevel(int level) { look_.gotoAndStop(level); }
+    /// A rise in level after the first one shown sparkles once over the piece.
+    virtual void showLevel(int level);
+    const ShowClip& shine() const { return *shine_; }
 
 private:
     shell::Item item_;
     stage::Clip& look_;
+    ShowClip* shine_ = nullptr;
+    bool levelShown_ = false;
 };
 
 /// Where a seat is, from its table: 1 and 2 behind it, 3 and 4 in front.

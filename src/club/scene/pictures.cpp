@@ -7,8 +7,7 @@ namespace velmora::club {
 using shell::Item;
 
 const stage::Picture& clubPicture(stage::Art& art, std::string_view name) {
-    const std::string full = fmt::format("club/{}", name);
-    return art.picture(art.has(full) ? full : "club/blank");
+    return art.picture(fmt::format("club/{}", name));
 }
 
 std::vector<const stage::Picture*> clubPictures(stage::Art& art, std::string_view stem, int count) {

@@ -8,7 +8,7 @@
 
 namespace velmora::club {
 
-/// The picture "club/<name>".
+/// The picture "club/<name>"; a missing file throws.
 const stage::Picture& clubPicture(stage::Art& art, std::string_view name);
 /// The pictures "club/<stem>_1" to "club/<stem>_<count>".
 std::vector<const stage::Picture*> clubPictures(stage::Art& art, std::string_view stem,

@@ -125,7 +125,7 @@ void SceneBuilder::listCulled() {
         list(scene_.culled_, SceneId{SceneId::Cabin, number}.name());
     }
     for (const char* name : {"construction", "fridge", "office", "bar_1", "bar_1_3", "dancefloor", "bar_2",
-                             "safe", "binder", "trophies", "dressingtable"}) {
+                             "safe", "binder", "trophies", "ob_38", "ob_39", "dressingtable"}) {
         list(scene_.culled_, name);
     }
 }
@@ -142,6 +142,7 @@ Node& SceneBuilder::addScenery(const Plan::Child& child) {
         if (!root_.art.has(name)) break;
         scenery.add<Image>("", root_.art.picture(name));
     }
+    if (scenery.children().empty()) throw std::runtime_error("the club has no picture of its " + child.name);
     scenery.moveTo(scenery.bounds().centre());
     for (const auto& piece : scenery.children()) piece->moveTo(scenery.position() * -1);
     return scenery;

@@ -4,6 +4,7 @@
 #include "interface/panels/staff_parts.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
+#include "widgets/confetti.h"
 #include "widgets/drag_list.h"
 
 namespace velmora::interface {
@@ -107,6 +108,10 @@ public:
         for (int place : oneTo(shell::clubCount)) addRow(list, place);
         if (!root.fromRankMap) list.scrollTo(pitch * (root.rank - 4.5));
         addBackButton(box, Icon::No);
+        // Thrown over the player's row, which the list brings into view.
+        auto& confetti = add<Confetti>("confetti", root, Confetti::Variant::Upward);
+        confetti.moveTo({560, 300});
+        if (levelUp_) confetti.gotoAndStop(2);
     }
 
 private:
@@ -124,6 +129,7 @@ private:
         if (place == 1) row.addPicture("icons/trophy", Point{190, 20}, 0.7);
         if (own && std::exchange(root().fromLevelUp, false)) {
             row.addGroup("lvlUpBoxx").addPicture("icons/upgraded", Point{500, 20}, 0.8);
+            levelUp_ = true;
         }
     }
 
@@ -138,6 +144,8 @@ private:
         game.rateGame = true;
         open(Panel::RatingOffer);
     }
+
+    bool levelUp_ = false;
 };
 
 class BestClubPanel : public Page {

@@ -1,0 +1,302 @@
+#include <SDL_image.h>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+
+#include "desktop/file_descriptor.h"
+#include "frontend/promo_box.h"
+#include "shell/navigation.h"
+#include "support/files.h"
+#include "support/scenario.h"
+#include "support/test_server.h"
+
+namespace velmora::testing {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+/// A whole configuration, in the folders that the game asks in.
+Files configuration() {
+    return {{"28/promo.txt", "noodlenight"},
+            {"28/adsTypes.txt", "3,2,1"},
+            {"28/ratio.txt", "4"},
+            {"28/ratio_shots.txt", "2"},
+            {"28/skip.txt", "1"},
+            {"noodlenight/url.txt", "https://example.com/noodles"},
+            {"28/rabate.txt", "25"},
+            {"28/rabate_text.txt", " ON EVERY PRICE\n"},
+            {"28/news.txt", "Noodle Night is open"},
+            {"noodlenight/video_url.txt", "https://example.com/noodles.webm"},
+            {"28/moregames.txt", "1"}};
+}
+
+std::string png(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0xff35e0e8);
+    const TempDir folder;
+    IMG_SavePNG(surface, (folder.path() / "picture.png").c_str());
+    SDL_FreeSurface(surface);
+    return readFile(folder.path() / "picture.png");
+}
+
+class PromoBoxTest : public Scenario {
+protected:
+    PromoBoxTest() { options.settings = server.settings(); }
+    /// The game goes first, so that the server is not left waiting on a request that it abandoned.
+    ~PromoBoxTest() override { restart(); }
+
+    void serve(const Files& files) {
+        for (const auto& [name, content] : files) server.addPromoFile(name, content);
+    }
+    /// Up to the first frame of the home page, with the whole chain arrived.
+    void home() {
+        run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
+        decoded();
+    }
+    /// Waits for the pictures that have arrived to be decoded, and runs the frame that takes them.
+    void decoded() {
+        for (int wait = 0; wait < 10000 && (busy("thumb") || busy("moreGames")); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        run("frames 1");
+    }
+    bool busy(std::string_view holder) {
+        return get("orvikAppsBox." + std::string(holder) + ".videoBox.decoding") == "1";
+    }
+    void rankMap(bool stepTwoDone) {
+        root().userVars.setFlag(key::tuto(1), true);
+        root().userVars.setFlag(key::tuto(2), stepTwoDone);
+        shell::gotoSubMenu(root());
+        run("frames 2; settle");
+        decoded();
+    }
+    std::string config(std::string_view key) { return get("orvikApps." + std::string(key)); }
+    bool shows(std::string_view part) { return get("orvikAppsBox." + std::string(part) + ".visible") == "1"; }
+    std::string thumbnail() { return get("orvikAppsBox.thumb.videoBox"); }
+
+    TestServer server;
+};
+
+TEST_F(PromoBoxTest, FetchesTheElevenFilesInTurnAndKeepsThemAsTheyCame) {
+    Files files = configuration();
+    // The promoted game's folder is named exactly as the file says, blanks and all.
+    files["28/promo.txt"] = "noodle night ";
+    files["noodle night /url.txt"] = files["noodlenight/url.txt"];
+    files["noodle night /video_url.txt"] = files["noodlenight/video_url.txt"];
+    serve(files);
+    home();
+    for (const auto& [name, content] : files) {
+        const std::string key = name.substr(name.find('/') + 1, name.size() - name.find('/') - 5);
+        EXPECT_EQ(config(key), content) << key;
+    }
+    EXPECT_EQ(config("adsPreload"), "3");
+    EXPECT_EQ(config("adsInterLvl"), "2");
+    EXPECT_EQ(config("adsTheater"), "1");
+    EXPECT_EQ(get("orvikApps.startGo"), "1");
+}
+
+TEST_F(PromoBoxTest, AShortAdvertListLeavesTheMissingKindsEmpty) {
+    Files files = configuration();
+    files["28/adsTypes.txt"] = "3";
+    serve(files);
+    home();
+    EXPECT_EQ(config("adsPreload"), "3");
+    EXPECT_EQ(config("adsInterLvl"), "");
+    EXPECT_EQ(config("adsTheater"), "");
+    EXPECT_EQ(config("rabate"), "25");
+}
+
+TEST_F(PromoBoxTest, AFileThatDoesNotArriveEndsTheChainForTheRun) {
+    Files files = configuration();
+    files.erase("28/ratio_shots.txt");
+    serve(files);
+    home();
+    EXPECT_EQ(config("ratio"), "4");
+    for (const char* key : {"ratio_shots", "skip", "rabate", "news", "moregames"}) EXPECT_EQ(config(key), "");
+    EXPECT_EQ(number("orvikAppsBox.txtStade"), 12);
+
+    // Nothing is asked again, not even by a later visit to the main menu.
+    server.addPromoFile("28/ratio_shots.txt", "2");
+    shell::gotoMainMenu(root());
+    run("frames 3; settle; frames 1");
+    EXPECT_EQ(config("ratio_shots"), "");
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(root().rabate, 0);
+}
+
+TEST_F(PromoBoxTest, APromotedFolderThatIsNoSegmentOfAPathIsNeverAskedFor) {
+    for (const char* folder : {"..", "."}) {
+        Files files = configuration();
+        files["28/promo.txt"] = folder;
+        // What a path that climbs out of the folder would reach.
+        files["url.txt"] = "https://example.com/elsewhere";
+        files["thumb.gif"] = png(20, 20);
+        files["28/url.txt"] = "https://example.com/elsewhere";
+        files["28/thumb.gif"] = png(20, 20);
+        serve(files);
+        restart();
+        home();
+        EXPECT_EQ(config("promo"), folder);
+        EXPECT_EQ(config("url"), "") << folder;
+        EXPECT_EQ(config("rabate"), "") << folder;
+        EXPECT_EQ(thumbnail(), "") << folder;
+    }
+}
+
+TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHubPage) {
+    const double fullPrice = shell::Prices{}.table;
+    serve(configuration());
+    // On the title page the badges already know the discount; the prices do not yet.
+    run("until gotoPlace 1 2000; settle; frames 2");
+    ASSERT_EQ(number("menuu.frame"), 7);
+    EXPECT_EQ(root().rabate, 25);
+    EXPECT_EQ(number("cost.table"), fullPrice);
+    EXPECT_FALSE(shows("rabate"));
+
+    run("until menuu.frame 1 1000; frames 1");
+    EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
+    EXPECT_TRUE(shows("rabate"));
+    EXPECT_EQ(get("orvikAppsBox.rabate.txx_1"), "25% OFF");
+    EXPECT_EQ(get("orvikAppsBox.rabate.txx_2"), " ON EVERY PRICE\n");
+    EXPECT_EQ(config("rabateGo"), "1");
+
+    // The banner takes the taps that land on it, and goes for the run when it is closed.
+    run("tap 400 260; frames 2");
+    EXPECT_EQ(number("menuu.frame"), 1);
+    run("tap orvikAppsBox.rabate.bt; frames 2");
+    EXPECT_FALSE(shows("rabate"));
+
+    // A later main-menu entry builds the prices whole; the home page brings the discount back, silently.
+    shell::gotoMainMenu(root());
+    run("frames 1");
+    EXPECT_EQ(number("cost.table"), fullPrice);
+    run("until menuu.frame 1 1000; frames 1");
+    EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
+    EXPECT_FALSE(shows("rabate"));
+}
+
+TEST_F(PromoBoxTest, TheBannerOfADiscountWhoseSecondLineIsLateStaysWithoutIt) {
+    Files files = configuration();
+    files.erase("28/rabate_text.txt");
+    serve(files);
+    home();
+    EXPECT_TRUE(shows("rabate"));
+    EXPECT_EQ(get("orvikAppsBox.rabate.txx_1"), "25% OFF");
+    EXPECT_EQ(get("orvikAppsBox.rabate.txx_2"), "");
+}
+
+TEST_F(PromoBoxTest, ADiscountThatIsNoShareOfThePriceIsNone) {
+    for (const char* rabate : {"150", "100.5", "0", "-10", "", "a lot"}) {
+        Files files = configuration();
+        files["28/rabate.txt"] = rabate;
+        serve(files);
+        restart();
+        home();
+        EXPECT_FALSE(root().rabate > 0) << rabate;
+        EXPECT_EQ(root().costMulti, 1) << rabate;
+        EXPECT_FALSE(shows("rabate")) << rabate;
+        EXPECT_EQ(config("news"), "Noodle Night is open") << rabate;
+    }
+}
+
+TEST_F(PromoBoxTest, TheNewsAndTheThumbnailShowOnTheRankMapOnlyOnceStepTwoIsDone) {
+    Files files = configuration();
+    files["noodlenight/thumb.gif"] = readFile(sourceDir() / "server/promo/noodlenight/thumb.gif");
+    serve(files);
+    home();
+    EXPECT_TRUE(shows("news"));
+    EXPECT_EQ(get("orvikAppsBox.news.txx"), "Noodle Night is open");
+    EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 2);
+    EXPECT_EQ(thumbnail(), "136x80 8");
+
+    rankMap(false);
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 1);
+    EXPECT_EQ(thumbnail(), "");
+
+    // The thumbnail is fetched anew on each return.
+    server.addPromoFile("noodlenight/thumb.gif", png(30, 10));
+    rankMap(true);
+    EXPECT_TRUE(shows("news"));
+    EXPECT_EQ(thumbnail(), "30x10 1");
+
+    // Nowhere else.
+    shell::gotoLoadingGameplay(root());
+    run("frames 2");
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 1);
+}
+
+TEST_F(PromoBoxTest, AHugeOrBrokenThumbnailShowsNothing) {
+    const std::string gif = readFile(sourceDir() / "server/promo/noodlenight/thumb.gif");
+    const std::vector<std::string> bad{png(600, 600), gif.substr(0, gif.size() - 20),
+                                       std::string(3 << 20, 'G'), "<svg onload='alert(1)'/>"};
+    for (const std::string& thumb : bad) {
+        Files files = configuration();
+        files["noodlenight/thumb.gif"] = thumb;
+        serve(files);
+        restart();
+        home();
+        EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 2);
+        EXPECT_EQ(thumbnail(), "") << thumb.size() << " bytes";
+    }
+}
+
+TEST_F(PromoBoxTest, AServerThatNeverAnswersHoldsNoFrame) {
+    const desktop::FileDescriptor silent(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent.get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent.get(), 4), 0);
+    getsockname(silent.get(), reinterpret_cast<sockaddr*>(&address), &size);
+    options.settings.server.promoUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    run("until gotoPlace 1 2000; until menuu.frame 1 1000; frames 30");
+    EXPECT_TRUE(driver().game().root().platform.http.busy());
+    EXPECT_EQ(config("promo"), "");
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(thumbnail(), "");
+}
+
+TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
+    const std::string page = readFile(sourceDir() / "server/promo/moregames/moregames.gif");
+    for (const auto& [moregames, opens] : std::vector<std::pair<const char*, bool>>{
+             {nullptr, true}, {"1", true}, {" 1 ", true}, {"2", false}}) {
+        Files files = configuration();
+        files.erase("28/moregames.txt");
+        if (moregames != nullptr) files["28/moregames.txt"] = moregames;
+        files["moregames/moregames.gif"] = page;
+        serve(files);
+        if (moregames == nullptr) std::filesystem::remove(server.promoDir() / "28/moregames.txt");
+        restart();
+        home();
+        dynamic_cast<frontend::PromoBox&>(*root().orvikAppsBox).moreGamesGo();
+        run("settle");
+        decoded();
+        EXPECT_EQ(shows("moreGames"), opens) << (moregames ? moregames : "absent");
+        if (!opens) continue;
+        EXPECT_EQ(get("orvikAppsBox.moreGames.videoBox"), "680x400 8");
+        // It takes the taps that land on it, until its own button closes it.
+        run("tap 400 300; frames 2");
+        EXPECT_EQ(number("menuu.frame"), 1);
+        run("tap orvikAppsBox.moreGames.bt; frames 1");
+        EXPECT_FALSE(shows("moreGames"));
+    }
+}
+
+TEST_F(PromoBoxTest, InTheBackgroundTheGameIsSilentAndTheScreenStaysAwake) {
+    run("until gotoPlace 1 2000");
+    driver().game().setActive(true);
+    EXPECT_EQ(driver().audio().volume, 1);
+    EXPECT_TRUE(driver().device().awake);
+    driver().game().setActive(false);
+    EXPECT_EQ(driver().audio().volume, 0);
+    EXPECT_TRUE(driver().device().awake);
+    driver().game().setActive(true);
+    EXPECT_EQ(driver().audio().volume, 1);
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/typesetter.h"
+#include "frontend/pages.h"
+#include "interface/panel_host.h"
+#include "shell/navigation.h"
+#include "shell/terms.h"
+#include "stage/clip.h"
+#include "stage/shapes.h"
+#include "support/running_club.h"
+#include "texts/language.h"
+
+// Opens every panel in every language and sets each of its texts as the window would: a text that does not
+// fit its box, needs a word cut in two, lacks a glyph or lies on another text is a fault of that screen.
+namespace velmora::interface {
+namespace {
+
+using shell::Panel;
+using texts::Language;
+
+struct Placed {
+    std::string text;
+    stage::Rect ink;
+};
+
+stage::Rect intersection(const stage::Rect& a, const stage::Rect& b) {
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    const double right = std::min(a.x + a.width, b.x + b.width);
+    const double bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+/// Every text shown under `node` and inside `view`, with the ink of its letters on the stage.
+void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typesetter,
+             std::string_view language, std::vector<Placed>& placed, std::vector<std::string>& faults) {
+    if (!node.visible || node.alpha <= 0) return;
+    if (node.mask) view = intersection(view, node.stageMatrix()(*node.mask));
+    if (view.empty()) return;
+    if (const auto* field = dynamic_cast<const stage::TextField*>(&node)) {
+        if (field->text().empty()) return;
+        const desktop::TextFit fit = typesetter.measure(field->block(), language);
+        const std::string quoted = "\"" + field->text() + "\"";
+        if (fit.overflows) faults.push_back(quoted + " does not fit its box");
+        if (fit.breaksWord) faults.push_back(quoted + " fits only by cutting a word");
+        if (fit.lacksGlyphs) faults.push_back(quoted + " has a character that no font has");
+        const stage::Rect ink = intersection(view, field->stageMatrix()(fit.ink));
+        if (!ink.empty()) placed.push_back({field->text(), ink});
+        return;
+    }
+    if (const stage::Clip* clip = node.asClip())
+        for (const auto& child : clip->children())
+            collect(*child, view, typesetter, language, placed, faults);
+}
+
+/// Two texts overlap where their ink shares more than a sliver: outlines may touch.
+bool overlap(const stage::Rect& a, const stage::Rect& b) {
+    constexpr double sliver = 2;
+    const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const double down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return across > sliver && down > sliver;
+}
+
+std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
+                                  std::string_view language, bool wordless = false) {
+    std::vector<Placed> placed;
+    std::vector<std::string> faults;
+    collect(screen, stage::Rect{0, 0, 800, 480}, typesetter, language, placed, faults);
+    // Every panel has a title or a figure to show; none showing means that it never came in.
+    if (placed.empty() && !wordless) faults.push_back("shows no text at all");
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            if (overlap(placed[i].ink, placed[j].ink))
+                faults.push_back("\"" + placed[i].text + "\" lies on \"" + placed[j].text + "\"");
+    return faults;
+}
+
+/// Panels that are all picture: the billboards lighting up one after another.
+constexpr std::array wordless{Panel::Billboard};
+
+class EveryPanel : public testing::RunningClub, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
+    const Language language = GetParam();
+    root.langue = language;
+    enter();
+    desktop::Typesetter typesetter;
+    std::vector<std::string> faults;
+    for (int number = 1; number <= 56; ++number) {
+        const auto panel = static_cast<Panel>(number);
+        if (!makePanel(root, number)) continue;
+        show(panel);
+        const stage::Node* slot = game.game().find("interr.panell").node;
+        ASSERT_NE(slot, nullptr);
+        const bool pictureAlone = std::ranges::count(wordless, panel) > 0;
+        for (const std::string& fault :
+             faultsOf(*slot, typesetter, texts::languageCode(language), pictureAlone))
+            faults.push_back("panel " + std::to_string(number) + ": " + fault);
+        club::openPanel(root, Panel::Hud);
+        game.frames(5);
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+class EveryPage : public ::testing::TestWithParam<Language> {
+protected:
+    /// Puts `holder` on a position, as the variable editor would, and lets the page come in.
+    std::vector<std::string> faultsAt(std::string_view holder, int position, int frames = 40) {
+        game.game().find(std::string(holder) + ".frame").write(position);
+        game.frames(frames);
+        const stage::Node* node = game.game().find(holder).node;
+        if (node == nullptr) return {"there is no " + std::string(holder)};
+        std::vector<std::string> faults;
+        for (const std::string& fault : faultsOf(*node, typesetter, texts::languageCode(GetParam())))
+            faults.push_back(std::string(holder) + " " + std::to_string(position) + ": " + fault);
+        return faults;
+    }
+
+    testing::TestGame game;
+    desktop::Typesetter typesetter;
+};
+
+TEST_P(EveryPage, ShowsEachTextWholeAndApart) {
+    game.root().langue = GetParam();
+    game.frames(200);
+    std::vector<std::string> faults;
+    using frontend::MainPage;
+    for (const MainPage page :
+         {MainPage::Home, MainPage::Options, MainPage::Language, MainPage::ExistingGame, MainPage::Connect})
+        for (const std::string& fault : faultsAt("menuu", static_cast<int>(page))) faults.push_back(fault);
+    // The credits roll up from below the screen.
+    constexpr int creditsHalfway = 240;
+    for (const std::string& fault : faultsAt("menuu", static_cast<int>(MainPage::Credits), creditsHalfway))
+        faults.push_back(fault);
+    shell::gotoSubMenu(game.root());
+    game.frames(10);
+    using frontend::SubPage;
+    for (const SubPage page : {SubPage::RankMap, SubPage::Options, SubPage::Language, SubPage::Leave})
+        for (const std::string& fault : faultsAt("submenuu", static_cast<int>(page))) faults.push_back(fault);
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryPage, ::testing::ValuesIn(texts::allLanguages),
+                         [](const auto& info) { return std::string(texts::languageCode(info.param)); });
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryPanel, ::testing::ValuesIn(texts::allLanguages),
+                         [](const auto& info) { return std::string(texts::languageCode(info.param)); });
+
+}  // namespace
+}  // namespace velmora::interface
