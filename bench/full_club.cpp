@@ -5,6 +5,7 @@
 #include "desktop/process.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
+#include "support/settled_record.h"
 
 namespace velmora::bench {
 namespace {
@@ -23,13 +24,7 @@ drive::Options optionsIn(const std::filesystem::path& folder) {
 }  // namespace
 
 void settleRecord(shell::Record& record) {
-    for (int step : oneTo(shell::tutorialCount)) record.setFlag(key::tuto(step), true);
-    for (int number : oneTo(shell::achievementCount)) record.setFlag(key::ac(number), true);
-    for (int number : oneTo(shell::promotionCount)) record.setFlag(key::promo(number), true);
-    for (const shell::Bill bill : shell::allBills) record[key::billsTimer(bill)] = never;
-    record.setFlag(key::clubFinalRankMsg, false);
-    record[key::clubValue] = 1e6;
-    record[key::doruvEvents] = 8;
+    testing::settleRecord(record);
     record[key::level(shell::Item::Facade)] = 1;
     for (const shell::Row row : shell::allRows) {
         if (row.slot > std::ssize(club::slotsOf(row.type))) continue;

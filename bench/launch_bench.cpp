@@ -12,9 +12,11 @@
 #include "desktop/file_store.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/paint_masks.h"
+#include "desktop/picture_decoder.h"
 #include "desktop/process.h"
 #include "desktop/system_clock.h"
 #include "desktop/temp_dir.h"
+#include "desktop/video_player.h"
 #include "desktop/window.h"
 #include "full_club.h"
 #include "platform/settings.h"
@@ -40,7 +42,10 @@ void LaunchToFirstFrame(benchmark::State& state) {
         MixerAudio audio(assets / "audio");
         CurlHttp http(settings);
         const DesktopServices services(settings);
-        const platform::Platform platform{settings, audio, store, http, clock, window, services.services()};
+        const PictureDecoder pictures;
+        StreamingVideo video(http, &audio);
+        const platform::Platform platform{
+            settings, audio, store, http, clock, window, services.services(), {&pictures, &video}};
         app::Game game(platform, assets, 1);
         hitTestByPaint(game.stage().art());
         window.setIcon(game.stage().art().picture("brand/app_icon"));

@@ -61,8 +61,8 @@ int play(const Arguments& arguments) {
     const DesktopServices services(settings);
     const PictureDecoder pictures;
     StreamingVideo video(http, &audio);
-    const platform::Platform platform{settings, audio, store, http, clock, window, services.services(),
-                                      {&pictures, &video}};
+    const platform::Platform platform{
+        settings, audio, store, http, clock, window, services.services(), {&pictures, &video}};
 
     app::Game game(platform, assets, std::random_device()());
     hitTestByPaint(game.stage().art());
