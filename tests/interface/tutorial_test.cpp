@@ -261,6 +261,7 @@ TEST_F(TutorialStep, ThePoliceNoticeStaysHiddenThenPausesTheClubUntilConfirmed) 
     EXPECT_FALSE(root.pausedd);
     game.frames(60);
     EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "1");
+    EXPECT_EQ(get("interr.tuto.boxx_24.police.visible"), "1");
     EXPECT_TRUE(root.pausedd);
     EXPECT_EQ(userVars[key::tuto(14)], 3);
     EXPECT_TRUE(club::interr(root).panell.visible) << "the HUD bar stays usable";
