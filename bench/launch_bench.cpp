@@ -12,9 +12,11 @@
 #include "desktop/file_store.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/paint_masks.h"
+#include "desktop/picture_decoder.h"
 #include "desktop/process.h"
 #include "desktop/system_clock.h"
 #include "desktop/temp_dir.h"
+#include "desktop/video_player.h"
 #include "desktop/window.h"
 #include "full_club.h"
 #include "platform/settings.h"
@@ -30,7 +32,7 @@ using namespace desktop;
 /// From nothing to the first frame shown in a window, as the program's main does it.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("there is no display");
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         const TempDir folder;
         SystemClock clock;
         const platform::Settings settings;
@@ -40,7 +42,10 @@ void LaunchToFirstFrame(benchmark::State& state) {
         MixerAudio audio(assets / "audio");
         CurlHttp http(settings);
         const DesktopServices services(settings);
-        const platform::Platform platform{settings, audio, store, http, clock, window, services.services()};
+        const PictureDecoder pictures;
+        StreamingVideo video(http, &audio);
+        const platform::Platform platform{
+            settings, audio, store, http, clock, window, services.services(), {&pictures, &video}};
         app::Game game(platform, assets, 1);
         hitTestByPaint(game.stage().art());
         window.setIcon(game.stage().art().picture("brand/app_icon"));
@@ -58,7 +63,7 @@ BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void ProgramLoads(benchmark::State& state) {
     const std::string program =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora").string();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--help"), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

@@ -61,8 +61,8 @@ int play(const Arguments& arguments) {
     const DesktopServices services(settings);
     const PictureDecoder pictures;
     StreamingVideo video(http, &audio);
-    const platform::Platform platform{settings, audio, store, http, clock, window, services.services(),
-                                      {&pictures, &video}};
+    const platform::Platform platform{
+        settings, audio, store, http, clock, window, services.services(), {&pictures, &video}};
 
     app::Game game(platform, assets, std::random_device()());
     hitTestByPaint(game.stage().art());
@@ -75,7 +75,8 @@ int play(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Arguments arguments;
     CLI::App commandLine("Velmora, a club-management game.", "velmora");
     commandLine.add_option("--window", arguments.windowSize, "Play in a window, not on the whole screen")

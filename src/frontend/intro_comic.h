@@ -6,6 +6,10 @@
 #include "widgets/figure/figure.h"
 #include "widgets/widget.h"
 
+namespace velmora::widgets {
+class Confetti;
+}
+
 namespace velmora::frontend {
 
 /// One picture of the comic: a background, the people in it and its ink frame. It pops in when it is shown,
@@ -45,6 +49,8 @@ public:
 
     AnimatedPanel(GameRoot& root, const stage::Rect& box);
     std::string symbol() const override { return "BdIntroMc_11_351"; }
+    /// `boxx` is the inner picture, although it stands inside the panel's moving camera.
+    stage::Field field(std::string_view name) override;
 
     void start();
     /// The inner picture, whose two frames are the panel's two looks.
@@ -55,7 +61,6 @@ protected:
 
 private:
     widgets::Widget* inner_ = nullptr;
-    std::array<widgets::Widget*, 2> looks_{};
 };
 
 /// The comic page `boxx`: three pages of panels, which it turns as the story needs them.
@@ -86,6 +91,7 @@ private:
     std::array<ComicPanel*, 10> byCaption_{};
     std::array<AnimatedPanel*, 4> animated_{};
     widgets::Figure* hero_ = nullptr;
+    std::vector<widgets::Confetti*> confetti_;
     stage::Node* dawn_ = nullptr;
     int page_ = 0;
 };

@@ -105,9 +105,9 @@ public:
         options_ = &addRoundButton("mc_1", {756, 42}, Tone::Violet, Icon::Options);
 
         guide_ = &add<Widget>("tuto_1", root, Enter);
-        auto& boss = guide_->add<Figure>("", root.art, bossLook, Motion::Point);
-        boss.moveTo({90, 470});
-        boss.setScale(2);
+        boss_ = &guide_->add<Figure>("", root.art, bossLook, Motion::Wave);
+        boss_->moveTo({90, 470});
+        boss_->setScale(2);
         guide_->addPlate(Plate::Paper, {170, 372, 400, 92});
         caption_ = &guide_->addText("txx", {186, 380, 368, 74}, style::inked.sized(21));
         step_ = &guide_->addButton("mc_1", {582, 386, 204, 64}, Tone::Pink, Icon::Next, "");
@@ -176,6 +176,10 @@ private:
 
     void guidePurchase() {
         const int step = guide_->frame();
+        // He waves goodbye to his old club, points at the sale, and cheers while the building becomes his.
+        constexpr std::array<Motion, Enter> gestures{Motion::Wave, Motion::Point, Motion::Proud,
+                                                     Motion::Cheer, Motion::Point};
+        boss_->perform(gestures[static_cast<std::size_t>(step - 1)]);
         caption_->setText(tx(Text::MapGoodbye + (step == Enter ? 3 : std::min<int>(step, Buy) - 1)));
         step_->setIcon(step == Buy ? Icon::Yes : Icon::Next);
         step_->txx = step == Buy ? "$ 241 500" : "";
@@ -213,6 +217,7 @@ private:
     int flashAge_ = 0;
     Button* options_ = nullptr;
     Widget* guide_ = nullptr;
+    Figure* boss_ = nullptr;
     stage::TextField* caption_ = nullptr;
     Button* step_ = nullptr;
 };

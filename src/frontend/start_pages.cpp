@@ -175,9 +175,12 @@ private:
 
     void skip() {
         GameRoot& game = root();
-        game.fromWantNewGame = false;
-        if (std::exchange(game.fromWantContinue, false)) shell::loadGo(game);
-        userVars().isOn(key::tuto(1)) ? shell::gotoSubMenu(game) : startIntro(game);
+        if (std::exchange(game.fromWantContinue, false)) {
+            shell::loadGo(game);
+            // A save whose building was never bought begins with the comic again.
+            return userVars().isOn(key::tuto(1)) ? shell::gotoSubMenu(game) : startIntro(game);
+        }
+        if (std::exchange(game.fromWantNewGame, false)) startIntro(game);
     }
 
     int stade() const override { return static_cast<int>(stade_); }

@@ -64,6 +64,8 @@ TEST_F(FrontEnd, ANewPlayerTapsFromTheSplashThroughTheComicToTheClubsDoor) {
     run("until intro.frame 416 400");
     EXPECT_EQ(get("intro.boxx.boxx_2.frame"), "2") << "the second animated panel has started";
     EXPECT_EQ(get("intro.boxx.boxx_1.frame"), "1");
+    run("until intro.boxx.boxx_2.frame 40 50");
+    EXPECT_EQ(get("intro.boxx.boxx_2.boxx.frame"), "2") << "Moe has walked in";
     run("tap intro.bt; frames 1; tap intro.bt; until gotoPlace 2 10; frames 2");
     EXPECT_THAT(events(), Contains("track:1"));
 
@@ -135,6 +137,36 @@ TEST_F(FrontEnd, AReturningPlayerContinuesFromTheServerOnAnotherMachine) {
     EXPECT_EQ(get("username"), "player-7");
 }
 
+TEST_F(FrontEnd, WhatCannotBeReachedIsToldAsAConnectionProblem) {
+    constexpr const char* problem = "Connection problem. Please try again.";
+    // Signing in brings no profile: the connect page comes back with the message after 4 and 12 seconds.
+    toHome();
+    run("tap menuu.boxx_1.mc_1; frames 12; tap menuu.boxx_6.mc_1; frames 12; tap menuu.boxx_8.mc_2");
+    run("frames 470");
+    EXPECT_EQ(get("menuu.boxx_8.allVars.stade"), "4");
+    run("frames 20");
+    EXPECT_EQ(get("menuu.boxx_8.allVars.stade"), "1");
+    EXPECT_EQ(get("menuu.boxx_8.txx_1"), problem);
+    run("back; frames 2");
+    EXPECT_EQ(get("menuu.frame"), "2");
+
+    // Signing in brings a profile, but there is no server and no local save: after 6 seconds the Existing
+    // Game page says so.
+    options.settings.social.profileId = "player-7";
+    restart();
+    toHome();
+    run("tap menuu.boxx_1.mc_1; frames 12; tap menuu.boxx_6.mc_1; frames 12; tap menuu.boxx_8.mc_2");
+    run("until menuu.frame 6 200; frames 3");
+    EXPECT_EQ(get("menuu.boxx_6.allVars.stade"), "2") << "the linked Continue carries on by itself";
+    run("frames 185");
+    EXPECT_EQ(get("menuu.boxx_6.allVars.stade"), "1");
+    EXPECT_EQ(get("menuu.boxx_6.txx_1"), problem);
+    EXPECT_EQ(get("gotoPlace"), mainMenu);
+    // Continue can be pressed again, and the back key brings the home page back while the page is away.
+    run("frames 12; tap menuu.boxx_6.mc_1; frames 3; back; frames 1");
+    EXPECT_EQ(get("menuu.frame"), "2");
+}
+
 TEST_F(FrontEnd, OptionsLanguageAndCreditsFromTheHomePage) {
     toHome();
     run("tap menuu.boxx_1.mc_4");
@@ -178,9 +210,11 @@ TEST_F(FrontEnd, TheRankMapLeadsToTheRankingAndOutAndASeizureIsPaidThere) {
     EXPECT_EQ(get("submenuu.boxx_2.tuto_1.frame"), "1");
     buyTheBuilding();
 
-    run("tap submenuu.boxx_2.bar_2.mc_1; frames 2");
+    run("set fromLevelUp 2; tap submenuu.boxx_2.bar_2.mc_1; frames 2");
     EXPECT_EQ(get("submenuu.frame"), "6");
     EXPECT_EQ(get("fromRankMap"), "2");
+    EXPECT_EQ(get("submenuu.boxx_6.confetti.frame"), "2") << "a rise in the ranking comes with confetti";
+    EXPECT_EQ(get("submenuu.boxx_6.confetti.visible"), "1");
     run("frames 12; back; frames 2");
     EXPECT_EQ(get("submenuu.frame"), "2");
     EXPECT_EQ(get("fromRankMap"), "1");

@@ -8,114 +8,33 @@
 #include "club/scene/scene.h"
 #include "shell/wording.h"
 #include "stage/stage.h"
+#include "support/new_player.h"
 #include "support/running_club.h"
-#include "support/scenario.h"
 #include "texts/upper_case.h"
 
 namespace velmora::interface {
 namespace {
 
 using shell::Panel;
+using testing::comeBack;
+using testing::launch;
+using testing::NewPlayer;
 
-/// From the title to the first frame in the club, as a new player gets there.
-constexpr std::string_view launch = R"(until menuu.frame 1 300; frames 20; tap menuu.boxx_1.mc_1
-until menuu.frame 6 60; frames 20; tap menuu.boxx_6.mc_2
-until menuu.frame 8 60; frames 20; tap menuu.boxx_8.mc_1
-until gotoPlace 5 100; until intro.bt.visible 1 600; frames 5; tap intro.bt
-until gotoPlace 2 1000; frames 30
-tap submenuu.boxx_2.tuto_1.mc_1; frames 10; tap submenuu.boxx_2.tuto_1.mc_1; frames 10
-tap submenuu.boxx_2.tuto_1.mc_1; until submenuu.boxx_2.tuto_1.frame 5 300; frames 5
-tap submenuu.boxx_2.tuto_1.mc_1; frames 30; tap submenuu.boxx_2.bar_1.mc_1
-until gotoPlace 4 300; frames 20)";
-
-/// The props that the tutorial's pointer leads to, by the number of their action bubble.
-constexpr std::array<std::pair<std::string_view, int>, 5> props{
-    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
-
-/// A new player: looks at the screen, taps what the tutorial points at and drags the view towards what it
-/// points at off screen. Reads what is shown, and writes nothing.
-class NewPlayer : public testing::Scenario {
-protected:
-    bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
-    bool tries(const std::string& command) { return !fails(command); }
-    int panel() { return static_cast<int>(number("interr.panell.frame")); }
-    int step() { return static_cast<int>(number("interr.tuto.frame")) - 10; }
-    double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
-
-    /// One look at the screen and what the player does about it; false if there was nothing to do.
-    bool act() {
-        if (number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
-        if (panel() == static_cast<int>(Panel::Roster)) return hire();
-        if (panel() != static_cast<int>(Panel::Hud)) return false;
-        if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-        if (!shows("interr.gameplay.arrow")) return false;
-        const std::string target = get("arrow");
-        if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
-        for (const auto& [prop, purpose] : props) {
-            if (target != prop) continue;
-            for (int bubble = 1; bubble <= 7; ++bubble) {
-                const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-                if (number(path + ".what") == purpose && tries("tap " + path)) return true;
-            }
-        }
-        return dragTowardPointer();
-    }
-
-    /// The order that the selection box offers first, while the tutorial waits for it.
-    bool giveFirstOrder() {
-        const int selected = static_cast<int>(number("persoOn"));
-        const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
-        if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
-        ordered_[selected] = true;
-        return true;
-    }
-
-    /// The roster shows by its arrows what to tap: a tab, an empty row, or the back button.
-    bool hire() {
-        const std::string roster = "interr.panell.boxx_10.";
-        if (shows(roster + "boxx_1") && tries("tap " + roster + "boxx_1.mc_3")) return true;
-        if (shows(roster + "boxx_2.arrow") && tries("tap " + roster + "boxx_2.mc_1.mc_2")) return true;
-        if (shows(roster + "arrow")) {
-            for (int tab = 1; tab <= 4; ++tab) {
-                const std::string path = roster + "mc_" + std::to_string(tab);
-                const bool under = std::abs(number(path + ".x") - number(roster + "arrow.x")) < 5;
-                if (under && tries("tap " + path)) return true;
-            }
-            return tries("tap " + roster + "mc_0");
-        }
-        return false;
-    }
-
-    bool dragTowardPointer() {
-        const double x = number("interr.gameplay.arrow.x");
-        const double y = number("interr.gameplay.arrow.y");
-        const double dx = std::clamp(400 - x, -150.0, 150.0);
-        const double dy = std::clamp(240 - y, -150.0, 150.0);
-        run("press 400 240; frames 2");
-        for (int part = 1; part <= 4; ++part) {
-            run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
-                "; frames 1");
-        }
-        run("release; frames 3");
-        return true;
-    }
-
-    /// Plays until the condition holds; false if it does not within so many looks.
-    bool playUntil(const std::function<bool()>& reached, int looks) {
-        for (int look = 0; look < looks; ++look) {
-            if (reached()) return true;
-            act();
-            frames(5);
-        }
-        return reached();
-    }
-
-    std::array<bool, 8> ordered_{};
-};
+TEST_F(NewPlayer, AGameQuitInTheMiddleOfTheHiresGoesOnFromThemWhenContinued) {
+    run(launch);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 5; }, 400)) << "stuck in step " << step();
+    restart(60);
+    run(comeBack);
+    EXPECT_EQ(entry(2), 1) << "begins again";
+    EXPECT_EQ(number("userVars.staff_2_1"), 2) << "the hires made before stand";
+    EXPECT_EQ(step(), 2);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 2; }, 600)) << "stuck in step " << step();
+    ASSERT_TRUE(playUntil([&] { return entry(3) == 2; }, 600)) << "stuck in step " << step();
+}
 
 class FirstEvening : public NewPlayer, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheOffice) {
+TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedThroughTheFirstEvening) {
     options.seed = static_cast<std::uint64_t>(GetParam());
     run(launch);
     EXPECT_EQ(step(), 2);
@@ -130,11 +49,23 @@ TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheOffice) {
     EXPECT_EQ(step(), 4);
     EXPECT_EQ(entry(4), 4);
     EXPECT_EQ(get("interr.tuto.boxx_14.msg2.visible"), "1");
-    std::cerr << "played " << get("userVars.timePlayed") << " s, tuto " << entry(2) << entry(3) << entry(4)
-              << "\n";
+    ASSERT_TRUE(playUntil([&] { return entry(4) == 2; }, 200)) << "stuck in step " << step();
+    ASSERT_TRUE(playUntil([&] { return entry(10) == 2; }, 1500)) << "stuck in step " << step();
+    EXPECT_EQ(number("userVars.safeCash"), 0) << "collected";
+    ASSERT_TRUE(playUntil([&] { return entry(5) == 2; }, 12000))
+        << "stuck in step " << step() << " with $" << number("userVars.cash") << " and rank " << root().rank;
+    ASSERT_TRUE(playUntil([&] { return entry(6) == 2; }, 3000)) << "stuck in step " << step();
+    const auto trained = [&](int type) {
+        const std::string row = std::to_string(type) + "_1";
+        return number("userVars.staffUpTimer_" + row) > 0 || number("userVars.staffLvl_" + row) >= 2;
+    };
+    EXPECT_TRUE(trained(1) || trained(2) || trained(3) || trained(4)) << "a training began";
+    ASSERT_TRUE(playUntil([&] { return entry(7) == 2; }, 12000))
+        << "stuck in step " << step() << " with the story at " << number("userVars.doruvEvents");
+    EXPECT_EQ(panel(), static_cast<int>(Panel::Construction));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstEvening, ::testing::Values(1, 2, 3, 7, 11, 42));
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstEvening, ::testing::Range(1, 13));
 
 }  // namespace
 }  // namespace velmora::interface
@@ -422,6 +353,114 @@ TEST_F(TutorialStep, AnEmployeeWhoseShiftIsOverIsShownWithTheClock) {
     EXPECT_EQ(get("interr.tuto.boxx_27.clockBoxx.visible"), "1");
     EXPECT_EQ(message(17), upper(texts::Text::TutorialShiftDone));
     EXPECT_TRUE(ends(17, 130));
+}
+
+/// What each step writes while under way, as a game left in the middle of it saved it.
+constexpr std::array<std::pair<int, int>, 13> underWay{{{2, 6},
+                                                        {4, 4},
+                                                        {5, 4},
+                                                        {6, 3},
+                                                        {7, 3},
+                                                        {8, 3},
+                                                        {9, 3},
+                                                        {10, 4},
+                                                        {13, 3},
+                                                        {14, 3},
+                                                        {15, 3},
+                                                        {16, 3},
+                                                        {17, 3}}};
+
+TEST_F(TutorialStep, AGameLeftInTheMiddleOfAStepBeginsItAgain) {
+    for (const auto& [step, state] : underWay) userVars[key::tuto(step)] = state;
+    userVars.setFlag(key::tuto(3), true);
+    userVars[key::safeCash] = 50;
+    enter();
+    for (const auto& [step, state] : underWay) EXPECT_EQ(userVars[key::tuto(step)], 1) << "step " << step;
+    EXPECT_EQ(shown(), 2) << "the lowest pending step first";
+}
+
+TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    int openings = 0;
+    bool cancelled = false;
+    while (!cancelled && openings < 10) {
+        show(Panel::Roster);
+        cancelled = shown() == 0;
+        club::closePanel(root);
+        game.frames(2);
+        ++openings;
+    }
+    EXPECT_GT(openings, 1) << "the first panel does not cancel the step at once";
+    EXPECT_TRUE(cancelled) << "the countdown runs out";
+    EXPECT_EQ(userVars[key::tuto(4)], 1);
+    ASSERT_TRUE(game.until([&] { return shown() == 4; }, 40)) << "shown again";
+    game.frames(10);
+    EXPECT_EQ(userVars[key::tuto(4)], 3);
+    open(Panel::Office);
+    open(Panel::TopClubs);
+    EXPECT_TRUE(ends(4, 3));
+}
+
+TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    open(Panel::BossCard);
+    club::cancelTuto(root);
+    game.frames(1);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(userVars[key::tuto(4)], 1);
+    club::closePanel(root);
+    EXPECT_TRUE(game.until([&] { return shown() == 4; }, 40));
+}
+
+/// Where a step's message stands on the screen, if it shows.
+stage::Rect messageBox(const GameRoot& root, std::string_view message) {
+    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
+    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
+}
+
+bool overlaps(const stage::Rect& a, const stage::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+           b.y < a.bottom();
+}
+
+TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
+    userVars[key::safeCash] = 50;
+    launch(4);
+    const stage::Node& pointer = *club::interr(root).gameplay.arrow;
+    // Wherever the view stands, the message keeps off the pointer and the office under it.
+    for (const stage::Point view : {stage::Point{0, 0}, stage::Point{0, -400}, stage::Point{-300, -150}}) {
+        root.camWhat = {};
+        root.cnt->moveTo(view);
+        game.frames(15);
+        ASSERT_TRUE(pointer.shown());
+        stage::Rect office = pointer.stageBounds();
+        office.height += 60;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg"), office)) << "view at " << view.x << ", " << view.y;
+    }
+    // In the office, the second message keeps off the one entry that may be tapped.
+    open(Panel::Office);
+    game.frames(20);
+    const auto* page = club::interr(root).panell.page();
+    for (const auto& child : page->children()) {
+        const auto* entry = dynamic_cast<const widgets::Button*>(child.get());
+        if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
+    }
+}
+
+TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    root.persoOn = root.arrow.number;
+    game.frames(30);
+    const stage::Node& selection = *club::interr(root).gameplay.persoOn;
+    ASSERT_TRUE(selection.shown());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), selection.stageBounds()));
 }
 
 }  // namespace

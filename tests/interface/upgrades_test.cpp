@@ -3,6 +3,7 @@
 #include "club/characters/behaviours.h"
 #include "club/characters/kind.h"
 #include "club/scene/scene.h"
+#include "interface/panels/construction_panels.h"
 #include "interface/panels/upgrade_panels.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
@@ -52,7 +53,10 @@ struct Upgrades : testing::RunningClub {
     void pick(Item item, int row) {
         root.camWhat = club::Scene::idOf(item);
         game.frames(40);
-        tap("ob_" + std::to_string(row));
+        const std::string marker = "ob_" + std::to_string(row);
+        const stage::Point at = game.game().find("interr.panell.boxx_51." + marker).node->toStage();
+        ASSERT_TRUE(stage::stageRect.contains(at)) << marker << " at " << at.x << ", " << at.y;
+        tap(marker);
     }
 
     stage::Node& object(Item item) { return club::scene(root).furnitureOf(item); }
@@ -107,6 +111,19 @@ TEST_F(Upgrades, ATableIsBoughtWaitedForAndTheNextFinishedWithGold) {
     EXPECT_FALSE(root.constructionOn);
 }
 
+TEST_F(Upgrades, EachOfTheEighteenObjectsCanBeBroughtIntoViewAndPicked) {
+    enterConstructionMode();
+    for (int row : oneTo(shell::itemCount)) {
+        const Item item = constructionRows[row - 1].item;
+        pick(item, row);
+        const Panel expected = shell::isExterior(item) ? Panel::ExteriorUpgrade : Panel::ObjectUpgrade;
+        ASSERT_EQ(club::panel(root), expected) << row;
+        EXPECT_EQ(root.constructionWhat, item) << row;
+        tap("mc_0");
+        ASSERT_EQ(club::panel(root), Panel::Construction) << row;
+    }
+}
+
 TEST_F(Upgrades, ATopLevelObjectIsRefusedAndADragPicksNothing) {
     userVars[table1] = 3;
     enterConstructionMode();
@@ -151,6 +168,10 @@ TEST_F(Upgrades, TheExteriorCostsItsPriceTimesItsLevelAndFallsShortToTheGetCashP
     tap("mc_2");
     EXPECT_EQ(userVars[key::cash], 0);
     EXPECT_NEAR(userVars[key::upTimer(Item::Facade)], shell::minutes(45), shell::seconds(1));
+    EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
+    tap("mc_0");
+    // While the countdown runs, a pick of the exterior goes on to the timer.
+    tap("ob_17");
     EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
     tap("mc_0");
 

@@ -65,18 +65,21 @@ bool overlap(const stage::Rect& a, const stage::Rect& b) {
 }
 
 std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
-                                  std::string_view language) {
+                                  std::string_view language, bool wordless = false) {
     std::vector<Placed> placed;
     std::vector<std::string> faults;
     collect(screen, stage::Rect{0, 0, 800, 480}, typesetter, language, placed, faults);
     // Every panel has a title or a figure to show; none showing means that it never came in.
-    if (placed.empty()) faults.push_back("shows no text at all");
+    if (placed.empty() && !wordless) faults.push_back("shows no text at all");
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             if (overlap(placed[i].ink, placed[j].ink))
                 faults.push_back("\"" + placed[i].text + "\" lies on \"" + placed[j].text + "\"");
     return faults;
 }
+
+/// Panels that are all picture: the billboards lighting up one after another.
+constexpr std::array wordless{Panel::Billboard};
 
 class EveryPanel : public testing::RunningClub, public ::testing::WithParamInterface<Language> {};
 
@@ -92,7 +95,9 @@ TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
         show(panel);
         const stage::Node* slot = game.game().find("interr.panell").node;
         ASSERT_NE(slot, nullptr);
-        for (const std::string& fault : faultsOf(*slot, typesetter, texts::languageCode(language)))
+        const bool pictureAlone = std::ranges::count(wordless, panel) > 0;
+        for (const std::string& fault :
+             faultsOf(*slot, typesetter, texts::languageCode(language), pictureAlone))
             faults.push_back("panel " + std::to_string(number) + ": " + fault);
         club::openPanel(root, Panel::Hud);
         game.frames(5);

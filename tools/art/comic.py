@@ -9,7 +9,7 @@ import random
 from lettering import lettering, neon_lettering
 from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, beam, bokeh, bulb, gilding, polar, twinkle, vignette
 from svgkit import (CYAN, GOLD, GREEN, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, clipped, ellipse,
-                    glow, group, highlight, inked, line, linear, mix, neon, path, polygon, radial, rect, save,
+                    glow, group, highlight, inked, line, linear, mix, path, polygon, radial, rect, save,
                     shadow)
 
 PANELS = {
@@ -216,11 +216,11 @@ def moes_front(width, height, lit=True, door_share=0.0):
     sign_w = min(300, width * 0.6)
     sign_x = width / 2 - sign_w / 2 + 40
     return [sky(width, height, NIGHT, PANEL), skyline(width, ground - 60, 11, "#22153d", 0.2, 0.8),
-            bricks(width, ground, "#5a2a46", top=40),
-            rect(0, 40, width, 6, "#2a1436"),
-            marquee(sign_x, 52, sign_w, 62, PINK, lit),
-            neon_lettering("MOE'S", sign_x + sign_w / 2, 83, 34, PINK if lit else mix(PINK, INK, 0.6)) if lit
-            else lettering("MOE'S", sign_x + sign_w / 2, 83, 34, mix(PINK, "#3a3250", 0.7), weight=0.12),
+            bricks(width, ground, "#5a2a46", top=10),
+            rect(0, 10, width, 6, "#2a1436"),
+            marquee(sign_x, 18, sign_w, 50, PINK, lit),
+            neon_lettering("MOE'S", sign_x + sign_w / 2, 43, 28, PINK if lit else mix(PINK, INK, 0.6)) if lit
+            else lettering("MOE'S", sign_x + sign_w / 2, 43, 28, mix(PINK, "#3a3250", 0.7), weight=0.12),
             door(sign_x + sign_w / 2 - 26, ground - 76, 52, 76, door_share),
             rect(sign_x + sign_w / 2 - 70, ground - 4, 140, 6, RED, **inked(1.2)),
             *(group(rect(px - 3, ground - 30, 6, 30, GOLD, **inked(1)), circle(px, ground - 32, 5, GOLD_LIGHT,
@@ -300,7 +300,7 @@ def office(width, height, door_share):
 def caught_panel(width, height, opened):
     parts = office(width, height, 1.0 if opened else 0.0)
     if opened:
-        parts.append(sound_word("BAM!", width - 150, 40, 22, RED, -10))
+        parts.append(sound_word("BAM!", width - 66, 36, 18, RED, 10))
     else:
         parts += [heart(width * 0.42, 36, 1.6), heart(width * 0.5, 22, 1.1)]
     return parts
@@ -353,7 +353,7 @@ def fired_panel(width, height, shut):
              rect(-8, -44, 4, 18, GOLD, **inked(1)), circle(12, -34, 6, GREEN, **inked(1)))
     parts.insert(-1, box)
     if shut:
-        parts.append(sound_word("SLAM!", width * 0.78, 48, 20, RED, 8))
+        parts.append(sound_word("SLAM!", width * 0.86, 96, 18, RED, 8))
     return parts
 
 

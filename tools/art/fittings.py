@@ -127,7 +127,8 @@ def cabin(level):
     back = facing_left(-HU, -HV, rect(0, -118, front, 118, shadow(wall, 0.25)),
                        glow(front / 2, -70, 50, 60, (GOLD, CYAN, PINK)[level - 1], 0.35))
     if level == 1:
-        seat = group(moved(*at(0, -0.05), drum(0, 0, 12, 22, "#b8483f")))
+        seat = moved(*at(0, -0.05), contact_shadow(0, 1, 14, 6), line("M-7 0l3 -18M7 0l-3 -18M0 3v-20", INK, 3),
+                     line("M-7 0l3 -18M7 0l-3 -18M0 3v-20", "#a9a6c0", 1.5), drum(0, -18, 12, 5, "#b8483f"))
         light = group(line(f"M{front / 2} -118v10", INK, 1), circle(front / 2, -104, 4, GOLD, **inked(1)))
         top = [line(f"M0 -106H{front}", frame, 3), *(circle(6 + i * 9, -106, 2, "none", stroke=frame)
                                                        for i in range(int(front / 9)))]
@@ -140,7 +141,8 @@ def cabin(level):
         seat = group(moved(*at(0, -0.08), ellipse(0, -8, 40, 16, shadow(VELVET), **inked(1.5)),
                            ellipse(0, -14, 38, 14, rounded("#e0307f"), **inked(1.5)),
                            path("M-30 -18q-4 -24 14 -26h32q14 2 12 26", rounded("#e0307f"), **inked(1.5))))
-        light = neon_lettering("VIP", front / 2, -110, 10, PINK)
+        # No lettering: the cabins along the side wall are the same picture mirrored.
+        light = neon(f"M{front / 2} -101c-3 -4 -9 -4 -9 1c0 4 5 6 9 9c4 -3 9 -5 9 -9c0 -5 -6 -5 -9 -1z", PINK, 1.6)
         top = [path(f"M-2 -104V-116H{front + 2}V-104Q{front / 2} -126 -2 -104z", GOLD, **inked(1.2)),
                bulbs(8, int(front), -117, GOLD, 14)]
     sides = [block(u - 0.04, -HV, u + 0.04, HV, 118, wall, top=highlight(wall, 0.3)) for u in (-HU, HU)]
@@ -154,24 +156,23 @@ def cabin(level):
 def urinal(level):
     width, u0 = 50, -0.5
     if level == 1:
-        tiles = "".join(f"M0 {y}H{width}" for y in range(-90, 0, 15)) + "".join(f"M{x} -95V0" for x in (17, 34))
-        back = facing_left(u0, -0.38, rect(0, -95, width, 95, "#9bbfca"), line(tiles, "#6c8f9a", 1),
-                           path("M40 -95l-6 20 8 12", "none", stroke=INK, stroke_width=1))
+        tiles = "".join(f"M0 {y}H{width}" for y in range(-60, 0, 15)) + "".join(f"M{x} -62V0" for x in (17, 34))
+        back = facing_left(u0, -0.38, rect(0, -62, width, 62, "#9bbfca"), line(tiles, "#6c8f9a", 1),
+                           path("M40 -62l-6 20 8 12", "none", stroke=INK, stroke_width=1))
         bowl = facing_left(u0, -0.3, path("M12 -58h26v30q-13 14 -26 0z", "#e0dccb", **inked(1.5)),
                            path("M16 -40h18v8q-9 8 -18 0z", "#d8c25a", opacity=0.8),
-                           tube("M25 -58V-88h7", "#9a8f80", 3))
+                           tube("M25 -58V-72h7", "#9a8f80", 3))
         return group(contact_shadow(*at(0, -0.3), 22, 8), back, bowl)
     if level == 2:
-        back = facing_left(u0, -0.38, rect(0, -100, width, 100, "#dfe8f0"),
-                           line("".join(f"M0 {y}H{width}" for y in range(-100, 0, 25)), "#b8c6d6", 1))
+        back = facing_left(u0, -0.38, rect(0, -62, width, 62, "#dfe8f0"),
+                           line("".join(f"M0 {y}H{width}" for y in range(-50, 0, 25)), "#b8c6d6", 1))
         bowl = facing_left(u0, -0.3, path("M13 -70q12 -8 24 0v40q-12 18 -24 0z", PORCELAIN, **inked(1.5)),
                            path("M18 -44q7 -4 14 0v10q-7 8 -14 0z", "#c9d6e8"),
-                           tube("M25 -72V-96", "#d5def0", 3), circle(25, -98, 3, "#d5def0", **inked(1)))
+                           tube("M25 -72V-84", "#d5def0", 3), circle(25, -86, 3, "#d5def0", **inked(1)))
         divider = block(0.46, -0.38, 0.5, 0.1, 62, "#8fa4c0", 14)
         return group(contact_shadow(*at(0, -0.3), 22, 8), back, bowl, divider)
-    back = facing_left(u0, -0.38, rect(0, -110, width, 110, MARBLE),
-                       path("M4 -100q12 10 20 -6t22 8M0 -50q12 -6 26 4", "none", stroke="#4a3d6e", stroke_width=2),
-                       rect(11, -106, 28, 22, linear((0, "#6e7ea8"), (1, NIGHT)), 2, stroke=GOLD, stroke_width=2),
+    back = facing_left(u0, -0.38, rect(0, -64, width, 64, MARBLE),
+                       path("M4 -56q12 8 20 -4t22 6M0 -30q12 -6 26 4", "none", stroke="#4a3d6e", stroke_width=2),
                        neon("M5 -4H45", CYAN, 1.5))
     bowl = facing_left(u0, -0.3, path("M11 -76q14 -10 28 0v44q-14 22 -28 0z", "#2e2a3c", **inked(1.5)),
                        path("M11 -76q14 -10 28 0", "none", stroke=GOLD, stroke_width=3),

@@ -9,10 +9,9 @@ import random
 
 from comic import moon, skyline, stars
 from lettering import lettering, neon_lettering
-from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, beam, bulb, gilding, star_points, twinkle, vignette
-from svgkit import (CYAN, GOLD, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, clipped, contact_shadow,
-                    ellipse, glow, group, highlight, inked, line, linear, mix, neon, path, polygon, rect, save,
-                    shadow)
+from ornaments import GOLD_DARK, WHITE, at, beam, bulb, gilding, star_points, twinkle, vignette
+from svgkit import (CYAN, GOLD, INK, NIGHT, PAPER, PINK, RED, VELVET, circle, contact_shadow, ellipse, glow,
+                    group, inked, line, linear, mix, path, polygon, rect, save, shadow)
 
 WIDTH, HEIGHT = 800, 480
 KERB = 360
@@ -76,8 +75,10 @@ def rival():
                for x in (-62, -20, 22, 64) for y in (top + 70, top + 128)]
     blade = group(glow(0, top + 112, 40, 90, PINK, 0.6),
                   rect(-22, top + 40, 44, 150, mix(NIGHT, INK, 0.3), 6, stroke=gilding(), stroke_width=4),
-                  *(neon(f"M0 {top + 62 + 30 * i}m-9 0h18", PINK if i % 2 else CYAN, 3) for i in range(5)),
-                  *(twinkle(0, top + 54 + 30 * i, 3) for i in range(5)))
+                  # Its owner's name, a letter above the other, down the blade.
+                  *(neon_lettering(letter, 0, top + 64 + 30 * i, 20, PINK if i % 2 else CYAN)
+                    for i, letter in enumerate("MOES")),
+                  twinkle(0, top + 178, 4))
     canopy = group(polygon([(-86, -106), (86, -106), (100, -80), (-100, -80)], VELVET, **inked(2)),
                    rect(-100, -80, 200, 16, gilding(), **inked(1.5)), *marquee_lamps(-92, 92, -72))
     entrance = group(rect(-34, -62, 68, 62, "#ffcf6a", **inked(2)),

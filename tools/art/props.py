@@ -69,17 +69,19 @@ def binder():
 
 
 def sofa():
+    """A worn velvet sofa along the back wall, with a side table and a magazine."""
     hu, hv = 0.95, 0.36
     cloth = "#6d2a8a"
-    back = facing_left(-hu, -hv + 0.12, path(f"M0 -26V-58q0 -8 10 -8H{2 * hu * 50 - 10}q10 0 10 8V-26z",
-                                              rounded(cloth), **inked(1.5)))
-    cushions = [box(u, 0.02, 0.3, 0.24, 8, highlight(cloth, 0.1), 18) for u in (-0.6, 0, 0.6)]
-    arms = [box(u, 0, 0.1, hv, 38, shadow(cloth, 0.15)) for u in (-hu + 0.1, hu - 0.1)]
-    table = group(moved(*at(1.45, 0.3), drum(0, 0, 3, 24, GOLD), drum(0, -24, 14, 4, NIGHT, "#4a2c82")),
-                  moved(*at(1.45, 0.3, 28), path("M-8 -2l9 -4 9 4 -9 4z", PINK, **inked(1))))
-    return group(footprint(hu + 0.2, hv), back, box(0, 0.05, hu, hv - 0.05, 18, shadow(cloth, 0.1)),
-                 arms[0], *cushions, arms[1], moved(*at(-0.3, 0.1, 26), ellipse(0, 0, 8, 5, GOLD, **inked(1))),
-                 table)
+    back = box(0, -hv + 0.09, hu, 0.09, 52, shadow(cloth, 0.1), 0, highlight(cloth, 0.2))
+    seat = box(0, 0.06, hu - 0.16, hv - 0.06, 18, shadow(cloth, 0.15))
+    cushions = [group(box(u, 0.08, 0.26, hv - 0.1, 9, cloth, 18, highlight(cloth, 0.25)),
+                      line(trace(at(u - 0.2, hv - 0.02, 22), at(u + 0.2, hv - 0.02, 22)), highlight(cloth, 0.4), 1.2))
+                for u in (-0.53, 0, 0.53)]
+    arms = [box(u, 0.02, 0.1, hv - 0.02, 34, cloth, 0, highlight(cloth, 0.3)) for u in (-hu + 0.1, hu - 0.1)]
+    table = group(moved(*at(1.35, 0.1), drum(0, 0, 3, 24, GOLD), drum(0, -24, 14, 4, NIGHT, "#4a2c82")),
+                  moved(*at(1.35, 0.1, 28), path("M-8 -2l9 -4 9 4 -9 4z", PINK, **inked(1))))
+    return group(footprint(hu + 0.2, hv), back, arms[0], seat, *cushions, arms[1],
+                 moved(*at(-0.3, 0.15, 27), ellipse(0, 0, 7, 4, GOLD, **inked(1))), table)
 
 
 # Back rooms and the bar.
@@ -385,7 +387,7 @@ def main():
     save("club/billboard_2", (-160, -205, 320, 410), billboard(True))
     save("club/cat", (-22, -46, 56, 52), cat())
     save("club/cat_eyelids", (-22, -46, 56, 52), cat_eyelids())
-    standing("dumpster", 0.75, 0.45, 60, dumpster())
+    standing("dumpster", 0.9, 0.62, 60, dumpster())
     for step in range(1, 4):
         standing(f"dumpster_lid_{step}", 0.7, 0.45, 130, dumpster_lid((step - 1) / 2))
     standing("junk", 1.2, 0.9, 80, junk())

@@ -38,7 +38,8 @@ void draw(const Page& page, const std::filesystem::path& folder) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::path folder = "docs";
     std::vector<std::string> wanted;
     std::vector<std::string> names;

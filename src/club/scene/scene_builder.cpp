@@ -125,7 +125,7 @@ void SceneBuilder::listCulled() {
         list(scene_.culled_, SceneId{SceneId::Cabin, number}.name());
     }
     for (const char* name : {"construction", "fridge", "office", "bar_1", "bar_1_3", "dancefloor", "bar_2",
-                             "safe", "binder", "trophies", "dressingtable"}) {
+                             "safe", "binder", "trophies", "ob_38", "ob_39", "dressingtable"}) {
         list(scene_.culled_, name);
     }
 }

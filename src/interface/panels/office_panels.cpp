@@ -117,7 +117,7 @@ void OfficeMenu::lockForTutorial() {
             if (number != usable) entries_[static_cast<std::size_t>(number)].first->setEnabled(false);
         }
         arrow_->visible = true;
-        arrowTarget_ = entries_[static_cast<std::size_t>(usable)].first->position() + Point{0, -70};
+        arrowTarget_ = entries_[static_cast<std::size_t>(usable)].first->position() + Point{0, -76};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "interface/panels/pay_row.h"
 
+#include <numbers>
+
 #include "stage/stage.h"
 #include "widgets/button.h"
 
@@ -71,7 +73,7 @@ void Blink::frameScript(int frame) {
     }
     const double share = static_cast<double>(frame - 2) / (blinkFrames - 2);
     // Two pulses, the second fainter.
-    alpha = (1 - share) * std::abs(std::sin(share * 2 * 3.14159265358979));
+    alpha = (1 - share) * std::abs(std::sin(share * 2 * std::numbers::pi));
     if (frame == blinkFrames) gotoAndStop(1);
 }
 
@@ -85,9 +87,10 @@ stage::Image& addTutorialArrow(widgets::Widget& panel) {
     return arrow;
 }
 
-void pointAt(stage::Image& arrow, Point target, std::uint64_t frame) {
+void pointAt(stage::Image& arrow, Point target, std::uint64_t frame, Point from) {
     const double bob = 8 * std::abs(std::sin(0.2 * static_cast<double>(frame)));
-    arrow.moveTo(target - Point{0, bob});
+    arrow.rotation = std::atan2(from.x, -from.y) * 180 / std::numbers::pi;
+    arrow.moveTo(target + Point{from.x * bob, from.y * bob});
 }
 
 void leaveConstructionMode(GameRoot& root) {

@@ -40,9 +40,10 @@ protected:
 /// The cash in hand, on the top right corner of a panel.
 stage::TextField& addCashInHand(widgets::Widget& panel);
 
-/// The pointer of a tutorial step, pointing down at `target`.
+/// The pointer of a tutorial step.
 stage::Image& addTutorialArrow(widgets::Widget& panel);
-void pointAt(stage::Image& arrow, stage::Point target, std::uint64_t frame);
+/// Bobs towards `target` from the side `from`, a unit step: from above unless told otherwise.
+void pointAt(stage::Image& arrow, stage::Point target, std::uint64_t frame, stage::Point from = {0, -1});
 
 /// Opening any panel but the construction ones and the get-cash panel leaves construction mode.
 void leaveConstructionMode(GameRoot& root);

@@ -100,8 +100,9 @@ void PromotionsPanel::addCard(int promotion) {
         &card.activated->add<widgets::Gauge>("bar", root(), Rect{-68, -50, 136, 14}, widgets::color::cyan);
 
     card.rank = &face.addGroup("rankBoxx");
-    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.72;
-    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, -10}, club::promotionRanks[promotion]);
+    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.6;
+    // Over the picture, so that the card still says what the rank will open.
+    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, -96}, club::promotionRanks[promotion]);
 
     const Point from = cardsFrom[promotion];
     card.button->moveTo(centre + from * cardsAway);

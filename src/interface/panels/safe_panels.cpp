@@ -121,7 +121,8 @@ void SafePanel::setUp() {
 void SafePanel::update() {
     const double safeCash = userVars()[key::safeCash];
     arrow_->visible = !userVars().isOn(key::tuto(10));
-    if (arrow_->visible) pointAt(*arrow_, collect_->position() + Point{0, -46}, root().display.frameCount());
+    if (arrow_->visible)
+        pointAt(*arrow_, collect_->position() + Point{46, 0}, root().display.frameCount(), {1, 0});
     cash_->setNumber(userVars()[key::cash], "$ ");
     inSafe_->setNumber(safeCash, "$ ");
     filling_->setShare(safeCash / club::safeCapacity(root()));

@@ -104,12 +104,12 @@ GetCashPanel::GetCashPanel(GameRoot& root) : Page(root, "panell_6", slide::fromA
     addBackButton(box);
     addCashInHand(*this).setNumber(userVars()[key::cash], "$ ");
 
-    addPicture("ui/rays", Point{400, 190}, 0.7);
+    addPicture("ui/rays", Point{400, 176}, 0.7);
     auto& offer = addGroup("boxx_4");
-    offer.addPicture("panels/ad_offer", Point{400, 300});
-    addText("txx_1", {170, 310, 460, 40}, style::heading.sized(24), upper(Text::WatchAnAd));
-    video_ = &addButton("mc_4", {290, 360, 220, 64}, Tone::Green, Icon::Yes, shell::money(reward));
-    rest_ = &addAmount("timerBoxx", {310, 426, 180, 30}, "icons/clock", style::label.sized(16));
+    offer.addPicture("panels/ad_offer", Point{400, 286}, 0.86);
+    addText("txx_1", {170, 292, 460, 38}, style::heading.sized(24), upper(Text::WatchAnAd));
+    video_ = &addButton("mc_4", {290, 336, 220, 62}, Tone::Green, Icon::Yes, shell::money(reward));
+    rest_ = &addAmount("timerBoxx", {316, 406, 168, 30}, "icons/clock", style::label.sized(16));
 }
 
 void GetCashPanel::update() {

@@ -89,7 +89,7 @@ struct PurchaseCard {
 /// A narrow card puts the cash and the price one above the other.
 PurchaseCard addPurchase(widgets::Page& page, const Rect& box, double questionTop) {
     PurchaseCard card;
-    const bool narrow = box.width < 300;
+    const bool narrow = box.width < 330;
     page.addPlate(Plate::Paper, {box.x + 24, questionTop, box.width - 48, 64});
     page.addText("txx_2", {box.x + 36, questionTop + 6, box.width - 72, 52}, style::inked.sized(19),
                  page.tx(Text::UpgradeItemQuestion));
@@ -119,15 +119,15 @@ void Burst::frameScript(int frame) {
     if (!visible) return stop();
     const double done = static_cast<double>(frame - playFrame) / std::max(frames() - playFrame, 1);
     image_.setScale(from_ + (to_ - from_) * std::sqrt(done));
-    alpha = 1 - done * done;
+    alpha = 0.85 * (1 - done);
 }
 
 ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
     : Page(root, "panell_52", slide::fromLeft), item_(root.constructionWhat) {
-    constexpr Rect box{420, 36, 364, 432};
+    constexpr Rect box{396, 36, 388, 432};
     const Text name = constructionRowOf(item_).name;
     marker_ = &add<ConstructionMarker>("ob", root);
-    smoke_ = &marker_->add<Burst>("smoke", root, "construction/puff", 0.6, 1.6, 18);
+    smoke_ = &marker_->add<Burst>("smoke", root, "construction/puff", 0.5, 1.3, 16);
     addFrame(box, upgradeTitle(root, name));
     addBackButton(box);
     const std::array<Text, bonusCount> bonuses = bonusesOf(item_);
@@ -138,6 +138,12 @@ ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
             .setText(bonuses[n - 1] != Text{} ? upper(bonuses[n - 1]) : "");
         bonuses_[n - 1] = &line;
     }
+    // From the level that stands to the one that is for sale.
+    const int level = userVars().level(item_);
+    Widget& levels = addGroup("levels", {box.centre().x, box.y + 262});
+    levels.add<LevelBadge>("", root, Point{-70, 0}, 1.15).show(level);
+    levels.addPicture("icons/forward", Point{}, 0.9);
+    levels.add<LevelBadge>("", root, Point{70, 0}, 1.15).show(std::min(level + 1, shell::topItemLevel));
     const PurchaseCard card = addPurchase(*this, box, box.y + 60);
     price_ = card.price;
     cancel_ = card.cancel;
@@ -231,10 +237,10 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     constexpr Rect box{24, 24, 752, 436};
     addFrame(box, upgradeTitle(root, item_ == Item::Parking ? Text::Parking : Text::Exterior));
     // The building in its street, seen through a window of the frame.
-    constexpr Rect view{52, 70, 440, 366};
+    constexpr Rect view{52, 70, 356, 366};
     const bool parking = item_ == Item::Parking;
-    const Point ground{parking ? 150.0 : 262.0, 396};
-    const double scale = parking ? 0.9 : 0.54;
+    const Point ground{parking ? 52.0 : 236.0, parking ? 396.0 : 412.0};
+    const double scale = parking ? 0.86 : 0.6;
     addPlate(Plate::Well, view.inset(-6, -6));
     bg_ = &addGroup("bg", ground);
     bg_->setScale(scale);
@@ -245,8 +251,8 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     fx_ = &add<Burst>("fx", root, "ui/shine", 0.8, 2.4, 16);
     fx_->moveTo(parking ? ground + Point{280, -40} * scale : ground + Point{-20, -150} * scale);
     addBackButton(box);
-    const Rect card{500, 60, 260, 380};
-    const PurchaseCard purchase = addPurchase(*this, card, card.y + 30);
+    const Rect card{418, 60, 352, 380};
+    const PurchaseCard purchase = addPurchase(*this, card, card.y + 96);
     price_ = purchase.price;
     cancel_ = purchase.cancel;
     confirm_ = purchase.confirm;
@@ -302,9 +308,9 @@ void ExteriorUpgradePanel::buy() {
 }
 
 UpgradeTimerPanel::UpgradeTimerPanel(GameRoot& root) : Page(root, "panell_25", slide::fromAbove) {
-    constexpr Rect box{110, 36, 580, 420};
+    constexpr Rect box{80, 36, 640, 420};
     addFrame(box, upper(Text::Upgrading));
-    const Point subject{250, 250};
+    const Point subject{230, 250};
     if (forEmployee()) {
         addSpotlitFigure(*this, "persoBoxx", subject + Point{0, 130}, lookOf(userVars(), root.staffRow()),
                          widgets::Motion::Cheer, 2);
@@ -334,13 +340,13 @@ UpgradeTimerPanel::UpgradeTimerPanel(GameRoot& root) : Page(root, "panell_25", s
     addPlate(Plate::Paper, {400, 170, 262, 118});
     addText("txx_1", {412, 176, 238, 106}, style::inked.sized(18),
             tx(Text::Upgrading + root.fromUpgradeTimerTypee) + " " + tx(Text::UseGoldNow));
-    addAmount("cashBoxx_1", {400, 300, 120, 36}, "icons/gold", style::heading)
+    addAmount("cashBoxx_1", {390, 300, 140, 36}, "icons/gold", style::heading)
         .setNumber(userVars()[key::gold]);
-    price_ = &addAmount("cashBoxx_2", {540, 300, 122, 36}, "icons/gold",
+    price_ = &addAmount("cashBoxx_2", {550, 300, 140, 36}, "icons/gold",
                         style::label.colored(widgets::color::gold));
     addBackButton(box);
-    cancel_ = &addButton("mc_1", {400, 352, 120, 58}, Tone::Red, Icon::No, tx(Text::No));
-    confirm_ = &addButton("mc_2", {530, 352, 140, 58}, Tone::Gold, Icon::Yes, tx(Text::Unlock));
+    cancel_ = &addButton("mc_1", {390, 352, 130, 58}, Tone::Red, Icon::No, tx(Text::No));
+    confirm_ = &addButton("mc_2", {530, 352, 170, 58}, Tone::Gold, Icon::Yes, tx(Text::Unlock));
 }
 
 double UpgradeTimerPanel::goldPrice(double ticksLeft) {

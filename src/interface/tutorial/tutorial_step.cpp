@@ -14,7 +14,7 @@ using stage::Point;
 using stage::Rect;
 
 /// Where a banner may stand, from the most welcome place down.
-constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 404}, Point{400, 240}};
+constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}};
 /// The pointer's tip is its origin, and what it points at lies under the tip.
 constexpr double pointedReach = 60;
 
@@ -165,7 +165,8 @@ void TutorialStep::placeMessages() {
         double least = 0;
         for (const Point& place : bannerPlaces) {
             double covered = 0;
-            for (const Rect& target : asked) covered += overlap(message->box().moved(place), target);
+            // All that the message draws, the boss leaning out of it included.
+            for (const Rect& target : asked) covered += overlap(message->bounds().moved(place), target);
             if (best == nullptr || covered < least) best = &place, least = covered;
         }
         // A message that has just come up stands at once; one that moves out of the way glides.
