@@ -17,6 +17,8 @@ namespace velmora::desktop {
 
 /// What a video may be, at most.
 struct MediaLimits {
+    /// Its download is cut off beyond this.
+    std::size_t largestFile = std::size_t{64} << 20;
     /// A file that claims more is refused before anything is decoded.
     int largestSide = 4096;
     /// Its pictures are scaled down to fit, never up: the stage at twice its size.

@@ -26,7 +26,7 @@ public:
         }
         decoder_ = VideoDecoder::start(limits_);
         platform::HttpRequest request{
-            .url = url, .maxBytes = StreamingVideo::largestFile, .timeoutSeconds = limits_.patienceSeconds};
+            .url = url, .maxBytes = limits_.largestFile, .timeoutSeconds = limits_.patienceSeconds};
         request.onData = [this](std::string_view piece, std::size_t total) {
             decoder_->bytes().append(piece);
             if (total > 0) decoder_->bytes().announce(total);
