@@ -19,6 +19,7 @@
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/sound.h"
+#include "stage/shapes.h"
 #include "stage/stage.h"
 
 namespace velmora::club {
@@ -112,7 +113,17 @@ void runOverlay(GameRoot& root) {
     runOrHide(*overlay.persoOn, runsUnderHud(root, Block::Selection));
 }
 
+/// Keeps the variable editor over everything, and shows it whether the club has run a whole frame yet.
+void showToDevelopers(GameRoot& root) {
+    if (root.TestToolMc == nullptr) return;
+    root.bringToFront(*root.TestToolMc);
+    if (root.testTxx == "end") return;
+    if (auto* line = dynamic_cast<stage::TextField*>(root.TestToolMc->child("txx_ck")))
+        line->setText(root.testTxx);
+}
+
 void gameplay(GameRoot& root) {
+    showToDevelopers(root);
     runsOut(root.adGoTimerTheater, root.slowmotion);
     root.pressedTimer = root.pressed ? root.pressedTimer + 1 : 0;
 
@@ -130,6 +141,7 @@ void gameplay(GameRoot& root) {
 
 void camGameplay(GameRoot& root) {
     moveCamera(root, panel(root));
+    root.testTxx = "end";
 }
 
 /// The one-second job, which goes on under every panel.
