@@ -19,7 +19,7 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     ASSERT_TRUE(playUntil([&] { return tutorialDone(); }, 20000)) << "tutorial stuck: " << state();
     const auto best = [&] { return panel() == static_cast<int>(Panel::BestClub); };
     for (int session = 1; session <= 150 && !best(); ++session) {
-        ASSERT_TRUE(playUntil([&] { return best() || choresDone(); }, 3000)) << state();
+        ASSERT_TRUE(playUntil([&] { return best() || eveningOver(); }, 4000)) << state();
         if (std::getenv("WHOLE_TRACE") != nullptr)
             std::cerr << "session " << session << ": " << state() << "\n";
         if (best()) break;

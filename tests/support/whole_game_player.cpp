@@ -135,6 +135,20 @@ void WholeGamePlayer::stepOut(double seconds) {
     backIntoClub();
 }
 
+double WholeGamePlayer::spare() {
+    // The safe's next level comes first: it is what the club earns while its owner is away.
+    const double safe = number("userVars.safe");
+    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(static_cast<int>(safe) + 1)) : 0;
+    return cash() - reserve - saving;
+}
+
+bool WholeGamePlayer::eveningOver() {
+    // The celebrity is not left alone in the club: her visits are what her story is made of.
+    constexpr int shortestEvening = 160;
+    if (looks_ - entered_ < shortestEvening || get("cnt.c_14.frame") == "2") return false;
+    return choresDone();
+}
+
 bool WholeGamePlayer::choresDone() {
     for (int number = 1; number < std::ssize(chores); ++number) {
         if (chores[number] && lastDone_[number] < entered_) return false;
@@ -379,6 +393,7 @@ bool WholeGamePlayer::inClub() {
         errandLooks_ = 0;
         trainee_ = 0;
         acted_ = false;
+        builds_ = 0;
         if (errand_ == Errand::None) return orderWaitingStaff();
     }
     if (++errandLooks_ > 60) {
@@ -482,7 +497,7 @@ bool WholeGamePlayer::inPanel(int number) {
             if (firstTime(Errand::Train)) return tapIfUsable(at + "mc_1") || leavePanel();
             return leavePanel();
         case Panel::LevelUp:
-            if (errand_ == Errand::Train && cash() >= numberIn(get(at + "cashBoxx_2.txx")) + reserve &&
+            if (errand_ == Errand::Train && spare() >= numberIn(get(at + "cashBoxx_2.txx")) &&
                 tapIfUsable(at + "mc_2")) {
                 ++done.trained;
                 return true;
@@ -491,9 +506,11 @@ bool WholeGamePlayer::inPanel(int number) {
         case Panel::Construction: return build();
         case Panel::ObjectUpgrade:
         case Panel::ExteriorUpgrade:
-            if (firstTime(Errand::Build) && cash() >= numberIn(get(at + "cashBoxx.txx")) + reserve &&
+            if (firstTime(Errand::Build) && spare() >= numberIn(get(at + "cashBoxx_2.txx")) &&
                 tapIfUsable(at + "mc_2")) {
                 ++done.built;
+                ++builds_;
+                acted_ = false;
                 return true;
             }
             return leavePanel();
@@ -516,8 +533,10 @@ bool WholeGamePlayer::promote() {
             const std::string card = at + "mc_" + std::to_string(promotion);
             const double price = number("cost.marketingAds_" + std::to_string(promotion));
             const bool open = rank() <= promotionGates[promotion] && !shows(card + ".activatedBoxx");
-            const double keep = promotion == 1 ? 0 : reserve;
-            if (open && cash() >= price + keep && tries("tap " + card)) {
+            // Promotions bring few guests to a club that earns while its owner is away: they are bought
+            // when the tutorial asks, or with money to spare.
+            const bool affordable = tutorialDone() ? spare() >= 2 * price : cash() >= price;
+            if (open && affordable && tries("tap " + card)) {
                 ++done.promotions;
                 finishErrand();
                 return true;
@@ -536,7 +555,7 @@ bool WholeGamePlayer::hireStaff() {
     if (shows(at + "boxx_1")) {
         // The candidates: hires the one shown if the player can pay for it.
         acted_ = true;
-        const bool affordable = numberIn(get(at + "boxx_1.cashBoxx.txx")) + reserve <= cash();
+        const bool affordable = numberIn(get(at + "boxx_1.cashBoxx.txx")) <= spare();
         if (affordable && tapIfUsable(at + "boxx_1.mc_3")) ++done.hired;
         return true;
     }
@@ -581,14 +600,21 @@ bool WholeGamePlayer::trainSomeone() {
 
 bool WholeGamePlayer::build() {
     const std::string at = panelPath(static_cast<int>(Panel::Construction));
-    if (errand_ != Errand::Build || acted_) return leavePanel();
-    // The cheapest first: the thing of the lowest level that is not being built, safe and exterior first.
+    constexpr int mostAtOnce = 5;
+    if (errand_ != Errand::Build || acted_ || builds_ >= mostAtOnce) return leavePanel();
+    // The cheapest thing that the player can pay for and that is not being built already.
+    constexpr std::array<std::string_view, 18> prices{
+        "table", "table", "table", "table",  "table", "table",         "table",  "table",  "dancefloor",
+        "bar",   "bar",   "cabin", "locker", "safe",  "dressingtable", "urinal", "facade", "parking"};
     int wanted = 0;
-    int lowest = 3;
-    for (const int row : {14, 17, 18, 9, 10, 11, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 15, 16}) {
+    double cheapest = spare();
+    for (int row = 1; row <= std::ssize(items); ++row) {
         const std::string item(items[row - 1]);
         const double level = number("userVars." + item);
-        if (level < lowest && !(number("userVars." + item + "_UpTimer") > 0)) wanted = row, lowest = level;
+        const double price = number("cost." + std::string(prices[row - 1])) * level;
+        if (level >= 3 || number("userVars." + item + "_UpTimer") > 0 || !(price <= cheapest)) continue;
+        wanted = row;
+        cheapest = price;
     }
     if (wanted == 0) return leavePanel();
     const stage::Node* marker = driver().game().find(at + "ob_" + std::to_string(wanted)).node;

@@ -34,6 +34,8 @@ public:
     void backIntoClub();
     /// Whether every chore has had its turn since the player last came in.
     bool choresDone();
+    /// Whether the chores are done and nothing on the floor keeps the player in the club.
+    bool eveningOver();
 
     /// One look at the screen and what the player does about it; false if there was nothing to do.
     bool act();
@@ -44,6 +46,8 @@ public:
     int place() { return static_cast<int>(number("gotoPlace")); }
     double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
     double cash() { return number("userVars.cash"); }
+    /// The cash that the player is ready to spend on other things than bills and the safe.
+    double spare();
     int rank() { return static_cast<int>(number("rank")); }
     bool tutorialDone() { return entry(5) == 2; }
     /// What stands on the screen, for a failure to tell.
@@ -57,7 +61,7 @@ public:
     /// Cash kept back from promotions and upgrades for the bills.
     double reserve = 600;
     /// How many strippers the player wants on the roster, and how many of each other kind.
-    int strippersWanted = 4;
+    int strippersWanted = 8;
     int othersWanted = 2;
 
     /// Counts of what the player has done, for the tests to check.
@@ -114,6 +118,7 @@ private:
     bool wasInPanel_ = false;
     int lastPanel_ = 0;
     int entered_ = 0;
+    int builds_ = 0;
     int panelLooks_ = 0;
 };
 
