@@ -48,6 +48,78 @@ TEST_F(ClubRules, HandlersOfAClubLeftEarlierInTheFrameDoNothing) {
     EXPECT_EQ(root.slowmotion, 1);
 }
 
+TEST_F(ClubRules, RestedStaffComeOnShiftOneOfAKindPerCheckIntoTheFirstFreeSlots) {
+    for (int slot : {2, 5, 7}) {
+        userVars.setFlag(key::staff(Row{StaffType::Stripper, slot}), true);
+        userVars[key::staffBreak(Row{StaffType::Stripper, slot})] = 0;
+    }
+    userVars.setFlag(key::staff(Row{StaffType::Busboy, 1}), true);
+    game.enterClub();
+    game.frames(5);
+    const auto onShift = [&] {
+        std::vector<int> rows;
+        for (int slot : stripperSlots) {
+            if (const Character& stripper = scene(root).character(slot); stripper.present())
+                rows.push_back(stripper.staff);
+        }
+        return rows;
+    };
+    // The first check comes on the fifth frame of the visit, and then one each twenty frames.
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2));
+    EXPECT_TRUE(scene(root).character(busboySlots.front()).present());
+    game.frames(20);
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2, 5));
+    game.frames(20);
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2, 5, 7));
+    EXPECT_TRUE(userVars.onShift(Row{StaffType::Stripper, 7}));
+}
+
+TEST_F(ClubRules, WithThePeriodicCheckSwitchedOffTheBillsStillFallDue) {
+    userVars.setFlag(key::staff(Row{StaffType::Barmaid, 1}), true);
+    userVars[key::billsTimer(Bill::Taxes)] = 50;
+    game.enterClub();
+    root.lockCode = shell::Block::PeriodicCheck;
+    game.frames(5);
+    const double saveTimer = root.saveTimer;
+    game.frames(55);
+    EXPECT_EQ(root.saveTimer, saveTimer);
+    EXPECT_FALSE(userVars.onShift(Row{StaffType::Barmaid, 1}));
+    EXPECT_EQ(userVars[key::bills(Bill::Taxes)], root.cost.of(Bill::Taxes));
+}
+
+TEST_F(ClubRules, TheBestClubIsCongratulatedOnceButNotAfterItsRewardWasCollected) {
+    for (const double rankOne : {2, 3}) {
+        SCOPED_TRACE(rankOne);
+        for (int number : oneTo(shell::achievementCount)) userVars.setFlag(key::ac(number), true);
+        userVars[key::ac(shell::achievementCount)] = rankOne;
+        userVars.setFlag(key::clubFinalRankMsg, true);
+        userVars[key::clubValue] = 1e9;
+        userVars[key::doruvEvents] = 8;
+        enter();
+        root.duvodTipTimer = 1e9;
+        // As a drag does: the message waits for a free camera.
+        root.camWhat = {};
+        ASSERT_EQ(root.rank, 1);
+
+        const bool shown = game.until([&] { return panel(root) == Panel::BestClub; }, 400);
+        EXPECT_EQ(shown, rankOne == 2);
+        EXPECT_EQ(userVars.isOff(key::clubFinalRankMsg), shown);
+        closePanel(root);
+        EXPECT_FALSE(game.until([&] { return panel(root) == Panel::BestClub; }, 400));
+    }
+}
+
+TEST_F(ClubRules, TheDeveloperToolStaysInFrontOfWhatTheClubAddsLater) {
+    enter();
+    stage::Clip& layer = *root.interr;
+    root.TestToolMc = &layer.add<stage::Clip>("tool");
+    const stage::Node& later = layer.add<stage::Clip>("later");
+    game.frames(1);
+    EXPECT_EQ(layer.indexOf(*root.TestToolMc), layer.childCount() - 1);
+    EXPECT_LT(layer.indexOf(later), layer.indexOf(*root.TestToolMc));
+    root.TestToolMc = nullptr;
+}
+
 TEST_F(ClubRules, IncomeOverflowsTheSafeButCountsInFullAndChangesTheRank) {
     enter();
     const double value = userVars[key::clubValue];
