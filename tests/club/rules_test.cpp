@@ -201,6 +201,36 @@ TEST_F(ClubRules, AnInterruptedVisitOfTheCelebrityComesAgain) {
     EXPECT_EQ(userVars[key::doruvEvents], 1);
 }
 
+TEST_F(ClubRules, TheCelebrityComesWhenHerStoryAndTheRankAllowAndNothingElseIsGoingOn) {
+    const struct {
+        double story, value;
+        bool lessonDone, lineShowing, comes;
+    } cases[]{{0, 10000, false, false, false},
+              {0, 10000, true, false, true},
+              {0, 10000, true, true, false},
+              {2, 10000, true, false, false},
+              {2, 25000, true, false, true}};
+    const shell::Record start = userVars;
+    for (const auto& [story, value, lessonDone, lineShowing, comes] : cases) {
+        SCOPED_TRACE(::testing::Message() << story << " " << value << " " << lessonDone << lineShowing);
+        userVars = start;
+        userVars[key::doruvEvents] = story;
+        userVars[key::clubValue] = value;
+        userVars.setFlag(key::tuto(5), lessonDone);
+        game.enterClub();
+        root.lockCode = shell::Block::TutorialLauncher;
+        root.duvodTipTimer = 1e9;
+        if (lineShowing) dialGo(root, Line::PromotionRunning);
+
+        const Character& celebrity = scene(root).character(celebritySlot);
+        EXPECT_EQ(game.until([&] { return celebrity.present(); }, 400), comes);
+        EXPECT_EQ(userVars[key::doruvEvents], comes ? story + 1 : story);
+        if (!lineShowing) continue;
+        game.game().find("interr.dial.mc_1.allVars.act").write(2);
+        EXPECT_TRUE(game.until([&] { return celebrity.present(); }, 40));
+    }
+}
+
 TEST_F(ClubRules, AchievementsAreAnnouncedOneAtATimeLowestFirst) {
     userVars[key::starsCollected] = 250;
     enter();
