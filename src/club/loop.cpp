@@ -81,7 +81,8 @@ void periodicCheck(GameRoot& root) {
 void congratulateBestClub(GameRoot& root) {
     const bool quiet = root.dialOn == texts::Line::None && !root.pausedd && hudShown(root) &&
                        root.persoOn == 0 && !root.camWhat && root.achivTimer <= 0;
-    const bool earned = root.rank <= 1 && root.userVars[key::ac(shell::achievementCount)] >= 2;
+    // Not once its reward has been collected: then the player has long seen the banner and the panel.
+    const bool earned = root.rank <= 1 && root.userVars.isOn(key::ac(shell::achievementCount));
     if (!quiet || !earned || !root.userVars.isOn(key::clubFinalRankMsg)) return;
     root.userVars.setFlag(key::clubFinalRankMsg, false);
     openPanel(root, Panel::BestClub);
