@@ -116,8 +116,9 @@ void runOverlay(GameRoot& root) {
 
 /// Keeps the variable editor over everything, and shows it whether the club has run a whole frame yet.
 void showToDevelopers(GameRoot& root) {
-    if (root.TestToolMc == nullptr) return;
-    root.bringToFront(*root.TestToolMc);
+    stage::Clip* tool = root.TestToolMc;
+    if (tool == nullptr) return;
+    if (tool->parent() != nullptr) tool->parent()->bringToFront(*tool);
     if (root.testTxx == "end") return;
     if (auto* line = dynamic_cast<stage::TextField*>(root.TestToolMc->child("txx_ck")))
         line->setText(root.testTxx);
