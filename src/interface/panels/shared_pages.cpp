@@ -104,9 +104,12 @@ public:
         heads.addText("txx_3", {104, 0, 90, 28}, style::note, upper(Text::Rank));
         heads.addText("txx_1", {200, 0, 290, 28}, style::note, upper(Text::Establishment));
         heads.addText("txx_2", {520, 0, 160, 28}, style::note, upper(Text::Value));
-        auto& list = add<DragList>("boxx_1", root, Rect{100, 102, 600, 338}, pitch * shell::clubCount, 0.2);
+        // Whole rows only: the list opens on a row's edge, with the player's row in the middle.
+        auto& list = add<DragList>("boxx_1", root, Rect{100, 100, 600, pitch * shownRows},
+                                   pitch * shell::clubCount, 0.2);
         for (int place : oneTo(shell::clubCount)) addRow(list, place);
-        if (!root.fromRankMap) list.scrollTo(pitch * (root.rank - 4.5));
+        if (!root.fromRankMap)
+            list.scrollTo(pitch * std::clamp(root.rank - shownRows / 2, 0, shell::clubCount - shownRows));
         addBackButton(box, Icon::No);
         // Thrown over the player's row, which the list brings into view.
         auto& confetti = add<Confetti>("confetti", root, Confetti::Variant::Upward);
@@ -116,6 +119,7 @@ public:
 
 private:
     static constexpr double pitch = 44;
+    static constexpr int shownRows = 8;
 
     void addRow(Widget& list, int place) {
         const int club = root().club.clubAt(place);
