@@ -30,7 +30,8 @@ include(CPack)
 
 add_test(NAME InstalledGame.RunsFromItsPrefix COMMAND ${PROJECT_SOURCE_DIR}/tools/check_install.sh ${PROJECT_BINARY_DIR})
 if(VELMORA_SANITIZE)
-    # The caches that libraries keep until the game ends are not leaks of ours; the test programs set the same aside.
-    set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
+    # This test is about the installed files. The game's leaks are looked for by the test programs, which keep
+    # Mesa's driver loaded so that its caches can be told from ours (tests/desktop/keep_mesa_loaded.cpp); the
+    # installed game unloads it before the leak checker runs, so here the checker could only report the driver.
+    set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
