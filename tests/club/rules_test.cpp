@@ -37,6 +37,33 @@ TEST_F(ClubRules, AFullScreenPanelStopsTheClubButNotItsBills) {
     EXPECT_LT(userVars[key::newStaffTimer], offers);
 }
 
+TEST_F(ClubRules, TheClubLoopsRunOnceMoreAsAPanelOpensAndResumeAFrameAfterItCloses) {
+    enter();
+    const Character& client = scene(root).character(clientSlots.front());
+    ASSERT_TRUE(client.present());
+    const auto energyUsed = [&] {
+        const double before = client.energy;
+        game.frames(1);
+        return before - client.energy;
+    };
+    game.takeEffects();
+    openPanel(root, Panel::Roster);
+    // The switch frame: the club pauses itself before its characters' turn, and the panel's sound plays.
+    EXPECT_EQ(energyUsed(), 0);
+    EXPECT_EQ(root.slowmotion, 1);
+    EXPECT_TRUE(root.pausedd);
+    EXPECT_EQ(root.display.frameRate, 30);
+    EXPECT_THAT(game.takeEffects(), ::testing::ElementsAre(Sfx::PanelOpened));
+    openPanel(root, Panel::Fire);
+    game.frames(10);
+    EXPECT_THAT(game.takeEffects(), ::testing::Not(::testing::Contains(Sfx::PanelOpened)));
+
+    closePanel(root);
+    EXPECT_EQ(energyUsed(), 0);
+    EXPECT_EQ(root.display.frameRate, 20);
+    EXPECT_NEAR(energyUsed(), 1.6, 1e-9);
+}
+
 TEST_F(ClubRules, HandlersOfAClubLeftEarlierInTheFrameDoNothing) {
     enter();
     root.clearPlace();
