@@ -19,6 +19,7 @@
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/sound.h"
+#include "stage/shapes.h"
 #include "stage/stage.h"
 
 namespace velmora::club {
@@ -113,13 +114,18 @@ void runOverlay(GameRoot& root) {
     runOrHide(*overlay.persoOn, runsUnderHud(root, Block::Selection));
 }
 
-void keepDeveloperToolOnTop(const GameRoot& root) {
+/// Keeps the variable editor over everything, and shows it whether the club has run a whole frame yet.
+void showToDevelopers(GameRoot& root) {
     stage::Clip* tool = root.TestToolMc;
-    if (tool != nullptr && tool->parent() != nullptr) tool->parent()->bringToFront(*tool);
+    if (tool == nullptr) return;
+    if (tool->parent() != nullptr) tool->parent()->bringToFront(*tool);
+    if (root.testTxx == "end") return;
+    if (auto* line = dynamic_cast<stage::TextField*>(root.TestToolMc->child("txx_ck")))
+        line->setText(root.testTxx);
 }
 
 void gameplay(GameRoot& root) {
-    keepDeveloperToolOnTop(root);
+    showToDevelopers(root);
     runsOut(root.adGoTimerTheater, root.slowmotion);
     root.pressedTimer = root.pressed ? root.pressedTimer + 1 : 0;
 
@@ -137,6 +143,7 @@ void gameplay(GameRoot& root) {
 
 void camGameplay(GameRoot& root) {
     moveCamera(root, panel(root));
+    root.testTxx = "end";
 }
 
 /// The one-second job, which goes on under every panel.
