@@ -138,13 +138,11 @@ TEST_F(ClubRules, TheBestClubIsCongratulatedOnceButNotAfterItsRewardWasCollected
 
 TEST_F(ClubRules, TheDeveloperToolStaysInFrontOfWhatTheClubAddsLater) {
     enter();
-    stage::Clip& layer = *root.interr;
-    root.TestToolMc = &layer.add<stage::Clip>("tool");
-    const stage::Node& later = layer.add<stage::Clip>("later");
+    ASSERT_NE(root.TestToolMc, nullptr);
+    const stage::Node& later = root.add<stage::Clip>("later");
     game.frames(1);
-    EXPECT_EQ(layer.indexOf(*root.TestToolMc), layer.childCount() - 1);
-    EXPECT_LT(layer.indexOf(later), layer.indexOf(*root.TestToolMc));
-    root.TestToolMc = nullptr;
+    EXPECT_EQ(root.indexOf(*root.TestToolMc), root.childCount() - 1);
+    EXPECT_LT(root.indexOf(later), root.indexOf(*root.TestToolMc));
 }
 
 TEST_F(ClubRules, IncomeOverflowsTheSafeButCountsInFullAndChangesTheRank) {
