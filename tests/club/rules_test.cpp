@@ -185,14 +185,28 @@ TEST_F(ClubRules, TenWarningsSeizeTheClubWithOneAlarm) {
 }
 
 TEST_F(ClubRules, AnUpgradeRaisesOneLevelAndNeverPassesTheTop) {
+    const Row trained{StaffType::Barmaid, 1};
+    const Row best{StaffType::Bouncer, 3};
+    const Row gone{StaffType::Stripper, 2};
+    for (const auto& [row, level] : {std::pair{trained, 4}, {best, 10}}) {
+        userVars.setFlag(key::staff(row), true);
+        userVars[key::staffLvl(row)] = level;
+    }
     enter();
     userVars[key::upTimer(Item::Bar1)] = 100;
     userVars[key::upTimer(Item::Safe)] = 100;
     userVars[key::level(Item::Safe)] = 3;
+    for (const Row row : {trained, best, gone}) userVars[key::staffUpTimer(row)] = 100;
+    game.takeEffects();
     checkUpgradesTimer(root, 1e6);
     EXPECT_EQ(userVars[key::level(Item::Bar1)], 2);
     EXPECT_EQ(userVars[key::level(Item::Safe)], 3);
     EXPECT_EQ(userVars[key::upTimer(Item::Bar1)], 0);
+    EXPECT_EQ(userVars.level(trained), 5);
+    EXPECT_EQ(userVars.level(best), 10);
+    // A row that is not hired keeps its training where it stood.
+    EXPECT_EQ(userVars[key::staffUpTimer(gone)], 100);
+    EXPECT_THAT(game.takeEffects(), ::testing::IsSupersetOf({Sfx::WomanPleased, Sfx::BouncerPleased}));
 }
 
 TEST_F(ClubRules, TimeAwayIsCaughtUpAtEntry) {
