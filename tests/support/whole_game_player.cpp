@@ -223,6 +223,7 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
+    if (tutorialDone() && collectStar()) return true;
     if (!tutorialDone() || shows("interr.gameplay.arrow")) return followTutorial();
     return inClub();
 }
@@ -381,6 +382,21 @@ WholeGamePlayer::Errand WholeGamePlayer::nextErrand() {
         if (chores[number] && looks_ - lastDone_[number] >= errandSpacing[number]) return errand;
     }
     return Errand::None;
+}
+
+bool WholeGamePlayer::collectStar() {
+    for (int star = 1; star <= 5; ++star) {
+        const std::string path = "cnt.star_" + std::to_string(star);
+        if (get(path + ".frame") != "2" || !shows(path)) continue;
+        const double x = number("cnt.x") + number(path + ".x");
+        const double y = number("cnt.y") + number(path + ".y") - 20;
+        if (x < 30 || x > 770 || y < 80 || y > 460) continue;
+        if (tries("tap " + std::to_string(x) + " " + std::to_string(y))) {
+            ++done.stars;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool WholeGamePlayer::inClub() {

@@ -67,7 +67,7 @@ public:
     /// Counts of what the player has done, for the tests to check.
     struct Done {
         int collected = 0, billsPaid = 0, officerPaid = 0, restocked = 0, promotions = 0, hired = 0,
-            trained = 0, built = 0, settled = 0, gifts = 0;
+            trained = 0, built = 0, settled = 0, gifts = 0, stars = 0;
     } done;
 
 protected:
@@ -94,6 +94,8 @@ private:
 
     // The running club.
     bool inClub();
+    /// Taps a star that flies on the screen.
+    bool collectStar();
     bool inPanel(int number);
     bool startErrand(Errand errand);
     bool useProp(std::string_view prop, int point);
