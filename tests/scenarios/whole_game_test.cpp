@@ -25,7 +25,7 @@ protected:
                 return false;
             }
             if (reached()) return true;
-            if (evening == 3) {
+            if (!continued && evening >= 3) {
                 // Home for the night by the game menu: the next evening goes on from the local save.
                 quitToMainMenu();
                 restart(night);
@@ -35,6 +35,7 @@ protected:
                 continue;
             }
             stepOut(night);
+            if (reached()) return true;
         }
         return reached();
     }
@@ -66,14 +67,15 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     run("frames 40; tap interr.panell.boxx_55.mc_1; until gotoPlace 2 300; frames 30");
     EXPECT_EQ(number("userVars.clubFinalRankMsg"), 1);
     backIntoClub();
+    // With the town won, the evenings grow long: the dancers train and dance.
+    eveningLooks = 600;
     const auto rest = [&] {
-        return earned(8) && earned(10) && earned(12) && earned(13) && earned(16) && earned(19);
+        return earned(8) && earned(10) && earned(12) && earned(13) && earned(16) && earned(17) && earned(19);
     };
-    EXPECT_TRUE(playEvenings(rest, 120)) << state();
+    ASSERT_TRUE(playEvenings(rest, 120)) << state();
     EXPECT_NE(panel(), static_cast<int>(Panel::BestClub)) << "the best-club message came twice";
-    std::string flags;
-    for (int n = 1; n <= 20; ++n) flags += get("userVars.ac_" + std::to_string(n)) + " ";
-    std::cerr << state() << "\nachievements " << flags << " stars " << get("userVars.starsCollected") << "\n";
+    for (int achievement : {8, 10, 12, 13, 16, 17, 19})
+        EXPECT_TRUE(earned(achievement)) << "achievement " << achievement;
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ public:
     void continueGame();
     /// From the club to the main menu by the game menu.
     void quitToMainMenu();
-    /// From the club to the rank map by the door, then back in after the time away.
-    void stepOut(double seconds);
+    /// From the club to the rank map by the door, then back in after the time away; false if the
+    /// best-club message came first.
+    bool stepOut(double seconds);
     /// From the rank map into the club, settling a seizure first.
     void backIntoClub();
     /// Whether every chore has had its turn since the player last came in.
@@ -58,6 +59,8 @@ public:
     OfficerAnswer officerAnswer = OfficerAnswer::Pay;
     /// Which chores the player takes on once the tutorial is over.
     std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
+    /// The shortest evening in the club, in looks.
+    int eveningLooks = 160;
     /// Cash kept back from promotions and upgrades for the bills.
     double reserve = 600;
     /// How many strippers the player wants on the roster, and how many of each other kind.
@@ -72,6 +75,8 @@ public:
 
 protected:
     bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
+    /// Whether something of that name shows inside the object.
+    bool showsWithin(const std::string& path, std::string_view name);
     bool tries(const std::string& command) { return !fails(command); }
     const widgets::Button* button(const std::string& path);
     bool usable(const std::string& path);
@@ -115,12 +120,15 @@ private:
     int errandLooks_ = 0;
     int looks_ = 0;
     std::array<int, 8> lastDone_{};
-    int trainee_ = 0;
     bool acted_ = false;
     bool wasInPanel_ = false;
     int lastPanel_ = 0;
     int entered_ = 0;
     int builds_ = 0;
+    int trainee_ = 0;
+    bool djWithCelebrity_ = false;
+    /// Set once the player means to leave: no chore is begun.
+    bool resting_ = false;
     int panelLooks_ = 0;
 };
 
