@@ -216,7 +216,12 @@ bool WholeGamePlayer::act() {
     if (place() != 4) return false;
     const int shown = panel();
     const bool hud = shown == static_cast<int>(Panel::Hud);
-    if (hud && number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
+    if (hud && number("dialOn") != 0 && shows("interr.dial")) {
+        if (++reading_ < readingLooks) return false;
+        reading_ = 0;
+        seen.push_back(static_cast<int>(number("dialOn")));
+        return tries("tap interr.dial.mc_1");
+    }
     if (shows("interr.tuto.boxx_24.mc_1")) return tries("tap interr.tuto.boxx_24.mc_1");
     if (shown == static_cast<int>(Panel::Roster) && entry(2) != 2) return hireAsGuided();
     if (shown != static_cast<int>(Panel::Hud)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -59,6 +60,10 @@ public:
     OfficerAnswer officerAnswer = OfficerAnswer::Pay;
     /// Which chores the player takes on once the tutorial is over.
     std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
+    /// How many looks the player gives a line of dialogue before tapping it away.
+    int readingLooks = 0;
+    /// The dialogue lines that the player has read, in order.
+    std::vector<int> seen;
     /// The shortest evening in the club, in looks.
     int eveningLooks = 160;
     /// Cash kept back from promotions and upgrades for the bills.
@@ -126,6 +131,7 @@ private:
     int entered_ = 0;
     int builds_ = 0;
     int trainee_ = 0;
+    int reading_ = 0;
     bool djWithCelebrity_ = false;
     /// Set once the player means to leave: no chore is begun.
     bool resting_ = false;
