@@ -51,6 +51,12 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     EXPECT_EQ(rank(), 1);
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(number("userVars.doruvEvents"), 8) << "the celebrity's story is told to its end";
+    // Her five conversations, each read from its first line on, in the order of her story.
+    std::vector<int> openings;
+    for (const int line : seen) {
+        if (line == 34 || line == 42 || line == 50 || line == 56 || line == 62) openings.push_back(line);
+    }
+    EXPECT_THAT(openings, ::testing::ElementsAre(34, 42, 50, 56, 62));
     for (int step = 2; step <= 10; ++step) EXPECT_EQ(entry(step), 2) << "tutorial step " << step;
     EXPECT_GT(done.collected, 0);
     EXPECT_GT(done.billsPaid, 0);

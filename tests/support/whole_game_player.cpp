@@ -219,7 +219,8 @@ bool WholeGamePlayer::act() {
     if (hud && number("dialOn") != 0 && shows("interr.dial")) {
         if (++reading_ < readingLooks) return false;
         reading_ = 0;
-        seen.push_back(static_cast<int>(number("dialOn")));
+        const int line = static_cast<int>(number("dialOn"));
+        if (seen.empty() || seen.back() != line) seen.push_back(line);
         return tries("tap interr.dial.mc_1");
     }
     if (shows("interr.tuto.boxx_24.mc_1")) return tries("tap interr.tuto.boxx_24.mc_1");
