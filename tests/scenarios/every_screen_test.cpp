@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "club/characters/character.h"
+#include "club/overlay/feedback.h"
+#include "club/scene/scene.h"
 #include "desktop/typesetter.h"
 #include "frontend/pages.h"
 #include "interface/panel_host.h"
@@ -11,6 +14,7 @@
 #include "stage/clip.h"
 #include "stage/shapes.h"
 #include "support/running_club.h"
+#include "texts/game_texts.h"
 #include "texts/language.h"
 
 // Opens every panel in every language and sets each of its texts as the window would: a text that does not
@@ -101,6 +105,47 @@ TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
             faults.push_back("panel " + std::to_string(number) + ": " + fault);
         club::openPanel(root, Panel::Hud);
         game.frames(5);
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+/// What the club says without a panel: every dialogue line, every achievement's banner, and the box over
+/// each kind of selected character.
+TEST_P(EveryPanel, FitsEachLineBannerAndSelectionOverTheClub) {
+    const Language language = GetParam();
+    root.langue = language;
+    for (const shell::StaffType type : shell::staffTypes) {
+        const shell::Row row{type, 1};
+        userVars.setFlag(key::staff(row), true);
+        userVars.setFlag(key::staffShift(row), true);
+    }
+    enter();
+    root.lockCode = shell::Block::Achievements;
+    desktop::Typesetter typesetter;
+    std::vector<std::string> faults;
+    const auto check = [&](std::string_view path, const std::string& what) {
+        for (const std::string& fault :
+             faultsOf(*game.game().find(path).node, typesetter, texts::languageCode(language), true))
+            faults.push_back(what + ": " + fault);
+    };
+    for (int line = 1; line <= texts::lineCount; ++line) {
+        if (root.txx.line(language, static_cast<texts::Line>(line)).empty()) continue;
+        club::dialGo(root, static_cast<texts::Line>(line));
+        game.frames(1);
+        check("interr.dial", "line " + std::to_string(line));
+    }
+    root.dialOn = texts::Line::None;
+    for (int achievement : oneTo(shell::achievementCount)) {
+        root.achiv = achievement;
+        root.achivTimer = 240;
+        game.frames(20);
+        check("interr.achivs", "banner " + std::to_string(achievement));
+    }
+    for (const int slot : {1, 2, 6, 8, 11}) {
+        if (!club::scene(root).character(slot).present()) continue;
+        root.persoOn = slot;
+        game.frames(2);
+        check("interr.gameplay.persoOn", "selection of c_" + std::to_string(slot));
     }
     EXPECT_THAT(faults, ::testing::IsEmpty());
 }

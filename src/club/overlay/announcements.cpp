@@ -127,8 +127,9 @@ AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     addPlate(Plate::ActiveCard, {-20, 76, 350, 84});
     addPicture("ui/rays", Point{46, 118}, 0.36);
     picture_ = &add<widgets::IconClip>("boxx", root.art, Point{46, 118}, 68);
-    title_ = &addText("txx_1", {90, 82, 230, 26}, style::heading.sized(16));
-    name_ = &addText("txx_2", {90, 108, 230, 44}, style::label.sized(17));
+    title_ = &addText("txx_1", {90, 80, 230, 24}, style::heading.sized(15));
+    // Apart from the title by more than the marks that some languages set over capitals.
+    name_ = &addText("txx_2", {90, 110, 230, 46}, style::label.sized(16));
     x = bannerAway;
     visible = false;
 }
