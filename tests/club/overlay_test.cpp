@@ -357,8 +357,11 @@ TEST_F(Overlay, TheBannerAnnouncesAnAchievementOnceAndLeaves) {
     EXPECT_EQ(root.achiv, 0);
     EXPECT_TRUE(interr(root).achivs.shown());
     EXPECT_EQ(get("interr.achivs.txx_2"), texts::upperCase(root.txx.achievement(root.langue, 3)));
+    EXPECT_EQ(get("interr.achivs.confetti.frame"), "2");
+    EXPECT_TRUE(game.game().find("interr.achivs.confetti").node->shown());
     game.frames(200);
     EXPECT_FALSE(interr(root).achivs.shown());
+    EXPECT_EQ(get("interr.achivs.confetti.frame"), "1");
 }
 
 TEST_F(Overlay, ThePointerStopsAtTheEdgeAndTurnsTowardsATargetOffScreen) {
