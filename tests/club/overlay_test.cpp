@@ -309,6 +309,42 @@ TEST_F(Overlay, BubblesFollowTheLessonsAndOpenWhatTheirPointIsFor) {
     EXPECT_TRUE(root.pausedd);
 }
 
+TEST_F(Overlay, EachOfTheSevenActionPointsGetsABubbleInViewThatLeadsWhereItShould) {
+    struct Point_ {
+        widgets::Icon icon;
+        Panel panel;
+    };
+    const std::array points{Point_{widgets::Icon::Binder, Panel::Roster},
+                            Point_{widgets::Icon::Office, Panel::Office},
+                            Point_{widgets::Icon::Safe, Panel::Safe},
+                            Point_{widgets::Icon::Trophy, Panel::Achievements},
+                            Point_{widgets::Icon::Liquor, Panel::LiquorStock},
+                            Point_{widgets::Icon::Construction, Panel::Construction},
+                            Point_{widgets::Icon::Door, Panel::None}};
+    enter();
+    root.lockCode = shell::Block::TutorialLauncher;
+    for (int point : oneTo(shell::actionPointCount)) {
+        SCOPED_TRACE(point);
+        lookAt(root.actionsWhat[point]);
+        widgets::Button* bubble = nullptr;
+        for (int number : oneTo(4)) {
+            auto* each = dynamic_cast<widgets::Button*>(
+                game.game().find("interr.gameplay.actions.mc_" + std::to_string(number)).node);
+            if (each->iconn() == static_cast<int>(points[point - 1].icon) && each->shown()) bubble = each;
+        }
+        ASSERT_NE(bubble, nullptr);
+        tapNode(*bubble);
+        if (points[point - 1].panel == Panel::None) {
+            EXPECT_EQ(root.gotoPlace, shell::Place::SubMenu);
+            continue;
+        }
+        EXPECT_EQ(panel(root), points[point - 1].panel);
+        root.constructionOn = false;
+        closePanel(root);
+        game.frames(25);
+    }
+}
+
 TEST_F(Overlay, TheExitDoorIsShutUntilTheLessonOnOrdersIsDone) {
     userVars.setFlag(key::tuto(3), false);
     enter();
