@@ -1,5 +1,5 @@
 # The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
-.PHONY: play test build configure serve sanitize soak bench install package format check-format audio sheets clean
+.PHONY: play test build configure serve sanitize soak bench tidy install package format check-format audio sheets clean
 
 SOURCES = $(shell find src server tools tests bench -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
@@ -41,6 +41,11 @@ soak:
 bench: configure
 	cmake --build build --target velmora-bench velmora
 	tools/bench.sh build
+
+# The checks of .clang-tidy over the game, the server, the tools and the benchmarks.
+tidy: configure
+	@tools/install_packages.sh lint
+	run-clang-tidy-16 -p build -quiet -j$(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|server|tools|bench)/'
 
 PREFIX ?= /usr/local
 install: build

@@ -33,7 +33,7 @@ double statusBytes(const std::string& field) {
 void ClubFrame(benchmark::State& state) {
     FullClub& club = fullClub();
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         club.frame();
         if (++frame % framesBetweenRefills == 0) club.refill();
     }
@@ -46,7 +46,7 @@ void ClubFrameDrawn(benchmark::State& state) {
     int frame = 0;
     double drawCalls = 0;
     double paintings = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         const auto cost = club.frameDrawn();
         drawCalls += cost.drawCalls;
         paintings += cost.paintings;
@@ -63,7 +63,7 @@ template <typename Event>
 void worstFrameAfter(benchmark::State& state, Event event) {
     FullClub& club = fullClub();
     double worst = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         double slowest = 0;
         event(club);
         for (int frame = 0; frame < framesAfterAnEvent; ++frame) {

@@ -29,3 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
 
 add_test(NAME InstalledGame.RunsFromItsPrefix COMMAND ${PROJECT_SOURCE_DIR}/tools/check_install.sh ${PROJECT_BINARY_DIR})
+if(VELMORA_SANITIZE)
+    # The caches that libraries keep until the game ends are not leaks of ours; the test programs set the same aside.
+    set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
+endif()

@@ -86,7 +86,8 @@ FetchedPicture::~FetchedPicture() = default;
 void FetchedPicture::fetch(const std::string& address) {
     clear();
     if (address.empty() || root_.platform.media.pictures == nullptr) return;
-    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes};
+    // Promo pictures come from the cross-promotion server itself, and from nowhere that it points to.
+    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes, .followRedirects = false};
     request.onDone = [this](std::optional<std::string> body) { arrived(std::move(body)); };
     transfer_ = root_.platform.http.send(std::move(request));
 }
@@ -131,11 +132,6 @@ std::string FetchedPicture::describe() const {
     if (pictures_.empty()) return "";
     return std::to_string(pictures_.front().width) + "x" + std::to_string(pictures_.front().height) + " " +
            std::to_string(pictures_.size());
-}
-
-stage::Field FetchedPicture::field(std::string_view name) {
-    if (name == "decoding") return stage::Field::constant(decoding() ? 1 : 0);
-    return Clip::field(name);
 }
 
 void FetchedPicture::prog() {

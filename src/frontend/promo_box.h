@@ -40,7 +40,6 @@ public:
 
     stage::Rect bounds() const override { return showing() ? placed() : stage::Rect{}; }
     std::string describe() const override;
-    stage::Field field(std::string_view name) override;
 
 protected:
     void prog() override;

@@ -28,7 +28,7 @@ public:
     void play() override { playing = true; }
     void stop() override { stopped = true; }
     void advance(double /*seconds*/) override {
-        if (progress) onProgress(progress->first, std::exchange(progress, std::nullopt)->second);
+        if (const auto due = std::exchange(progress, std::nullopt)) onProgress(due->first, due->second);
         if (std::exchange(ends, false)) onComplete();
         if (std::exchange(fails, false)) onFailure();
     }
@@ -66,7 +66,12 @@ FakePlayer::~FakePlayer() {
 
 constexpr std::string_view store = "https://example.com/noodles";
 
-class PromoVideoTest : public Scenario {
+/// Made before the game and gone after it, which lets go of its players last.
+struct WithFakeVideo {
+    FakeVideo video;
+};
+
+class PromoVideoTest : public WithFakeVideo, public Scenario {
 protected:
     PromoVideoTest() { options.video = &video; }
 
@@ -100,14 +105,14 @@ protected:
         return overlay(std::string(part) + ".visible") == "1" && overlay("visible") == "1";
     }
     bool idle() { return overlay("frame") == "1" && overlay("visible") == "0"; }
+    /// The game goes first, so that it lets go of its player while the fake stands.
+    ~PromoVideoTest() override { restart(); }
     /// What left the game besides the buttons' clicks.
     drive::Events events() {
         drive::Events all = Scenario::events();
         std::erase_if(all, [](const std::string& event) { return event.starts_with("sfx:"); });
         return all;
     }
-
-    FakeVideo video;
 };
 
 TEST_F(PromoVideoTest, PlaysOnceAFifthOfTheFileHasArrivedInWholeKilobytes) {

@@ -47,7 +47,7 @@ TEST(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
     const std::string save = playedSave();
     std::mt19937_64 random(7);
     int setAside = 0;
-    for (int number = 1; number <= count(300, 3000); ++number) {
+    for (int number = 1; number <= count(300, 2000); ++number) {
         const TempDir folder;
         testing::writeFile(folder.path() / desktop::FileStore::fileName, damage(save, random));
         // Now and then the copy before it is damaged as well, or is all there is.

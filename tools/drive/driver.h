@@ -48,7 +48,8 @@ public:
     /// The empty text where there is no value.
     std::string get(std::string_view path);
     void set(std::string_view path, double number);
-    /// Waits until no request is under way, and delivers the answers.
+    /// Waits until no request is under way and no picture that came is still being decoded, and delivers the
+    /// answers; the next frame shows the pictures.
     void settle();
     /// What left the game since this was last asked.
     Events takeEvents();
