@@ -103,11 +103,18 @@ TEST_F(Overlay, APressOfOneFrameOrNearTheEdgeSelectsNobody) {
     game.frames(4);
     EXPECT_EQ(root.persoOn, 0);
 
-    // Moves the scene so that she stands 5 px from the left edge.
+    // Moves the camera so that she stands 5 px from the left edge, and taps on her there.
+    root.lockCode = shell::Block::Characters;
     root.camWhat = {};
-    scene(root).x += 5 - body.x;
-    tapAt({5, body.y});
+    root.cntSx = scene(root).x += 5 - onScreen(her).x;
+    root.cntSy = scene(root).y += 300 - onScreen(her).y;
+    game.frames(2);
+    ASSERT_NEAR(onScreen(her).x, 5, 1);
+    const double chest = onScreen(her).y - 60;
+    tapAt({5, chest});
     EXPECT_EQ(root.persoOn, 0);
+    tapAt({11, chest});
+    EXPECT_EQ(root.persoOn, her.slot()) << "6 px further in";
 }
 
 TEST_F(Overlay, AnOrderIsWrittenForTheEmployeeWhoThenLetsGoOfTheBoxButNotOfTheCamera) {
