@@ -38,12 +38,13 @@ TEST_F(TimeAway, TheServerClockMeasuresTheAbsenceAndHalfAnHourCountsAsAnHour) {
 
 TEST_F(TimeAway, TwentyNineMinutesRunTheCountdownsOnButNothingElse) {
     userVars[key::beersInventory] = 100;
+    userVars[key::safeCash] = 4000;
     userVars[key::notorietyTimerOf(1)] = shell::minutes(60);
     userVars[key::upTimer(shell::Item::Cabins)] = shell::minutes(60);
     userVars[key::timeStamp] = root.platform.clock.now() - 29 * minute;
     shell::gotoGameplay(root);
     EXPECT_EQ(userVars[key::beersInventory], 100);
-    EXPECT_EQ(userVars[key::safeCash], 0);
+    EXPECT_EQ(userVars[key::safeCash], 4000) << "more than the safe holds, but nothing is taken away";
     EXPECT_EQ(userVars[key::staffStat_income(Row{StaffType::Stripper, 1})], 0);
     EXPECT_EQ(userVars[key::notorietyTimerOf(1)], shell::minutes(31));
     EXPECT_EQ(userVars[key::upTimer(shell::Item::Cabins)], shell::minutes(31)) << "at the pace of a panel";
