@@ -100,7 +100,8 @@ int capture(double seconds, bool musicOnly) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     double seconds = 60;
     bool musicOnly = false;
     CLI::App commandLine("Plays a busy minute in a full club through the real mixer.", "velmora-capture");

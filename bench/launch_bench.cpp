@@ -6,21 +6,8 @@
 
 #include <cstdlib>
 
-#include "app/game.h"
-#include "desktop/curl_http.h"
-#include "desktop/desktop_services.h"
-#include "desktop/file_store.h"
-#include "desktop/mixer_audio.h"
-#include "desktop/paint_masks.h"
-#include "desktop/picture_decoder.h"
-#include "desktop/process.h"
-#include "desktop/system_clock.h"
 #include "desktop/temp_dir.h"
-#include "desktop/video_player.h"
-#include "desktop/window.h"
-#include "full_club.h"
-#include "platform/settings.h"
-#include "stage/stage.h"
+#include "launch/desktop_game.h"
 
 extern char** environ;
 
@@ -32,29 +19,15 @@ using namespace desktop;
 /// From nothing to the first frame shown in a window, as the program's main does it.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("there is no display");
+    const TempDir folder;
+    // No settings file of the developer's gets in.
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    int run = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
-        const TempDir folder;
-        SystemClock clock;
-        const platform::Settings settings;
-        const std::filesystem::path assets = findAssets();
-        FileStore store(folder.path());
-        Window window(PixelSize{1600, 960});
-        MixerAudio audio(assets / "audio");
-        CurlHttp http(settings);
-        const DesktopServices services(settings);
-        const PictureDecoder pictures;
-        StreamingVideo video(http, &audio);
-        const platform::Platform platform{
-            settings, audio, store, http, clock, window, services.services(), {&pictures, &video}};
-        app::Game game(platform, assets, 1);
-        hitTestByPaint(game.stage().art());
-        window.setIcon(game.stage().art().picture("brand/app_icon"));
-        window.onActive = [&game](bool active) { game.setActive(active); };
-        stage::DrawList list;
-        window.pollEvents(game.stage().input());
-        game.runFrame();
-        game.render(list);
-        window.show(list);
+        launch::DesktopGame game({.windowSize = PixelSize{1600, 960},
+                                  .dataDir = folder.path() / std::to_string(++run),
+                                  .seed = 1});
+        game.showFrame();
     }
 }
 BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -29,3 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
 
 add_test(NAME InstalledGame.RunsFromItsPrefix COMMAND ${PROJECT_SOURCE_DIR}/tools/check_install.sh ${PROJECT_BINARY_DIR})
+if(VELMORA_SANITIZE)
+    # This test is about the installed files. The game's leaks are looked for by the test programs, which keep
+    # Mesa's driver loaded so that its caches can be told from ours (tests/desktop/keep_mesa_loaded.cpp); the
+    # installed game unloads it before the leak checker runs, so here the checker could only report the driver.
+    set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

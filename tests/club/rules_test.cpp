@@ -48,6 +48,78 @@ TEST_F(ClubRules, HandlersOfAClubLeftEarlierInTheFrameDoNothing) {
     EXPECT_EQ(root.slowmotion, 1);
 }
 
+TEST_F(ClubRules, RestedStaffComeOnShiftOneOfAKindPerCheckIntoTheFirstFreeSlots) {
+    for (int slot : {2, 5, 7}) {
+        userVars.setFlag(key::staff(Row{StaffType::Stripper, slot}), true);
+        userVars[key::staffBreak(Row{StaffType::Stripper, slot})] = 0;
+    }
+    userVars.setFlag(key::staff(Row{StaffType::Busboy, 1}), true);
+    game.enterClub();
+    game.frames(5);
+    const auto onShift = [&] {
+        std::vector<int> rows;
+        for (int slot : stripperSlots) {
+            if (const Character& stripper = scene(root).character(slot); stripper.present())
+                rows.push_back(stripper.staff);
+        }
+        return rows;
+    };
+    // The first check comes on the fifth frame of the visit, and then one each twenty frames.
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2));
+    EXPECT_TRUE(scene(root).character(busboySlots.front()).present());
+    game.frames(20);
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2, 5));
+    game.frames(20);
+    EXPECT_THAT(onShift(), ::testing::ElementsAre(2, 5, 7));
+    EXPECT_TRUE(userVars.onShift(Row{StaffType::Stripper, 7}));
+}
+
+TEST_F(ClubRules, WithThePeriodicCheckSwitchedOffTheBillsStillFallDue) {
+    userVars.setFlag(key::staff(Row{StaffType::Barmaid, 1}), true);
+    userVars[key::billsTimer(Bill::Taxes)] = 50;
+    game.enterClub();
+    root.lockCode = shell::Block::PeriodicCheck;
+    game.frames(5);
+    const double saveTimer = root.saveTimer;
+    game.frames(55);
+    EXPECT_EQ(root.saveTimer, saveTimer);
+    EXPECT_FALSE(userVars.onShift(Row{StaffType::Barmaid, 1}));
+    EXPECT_EQ(userVars[key::bills(Bill::Taxes)], root.cost.of(Bill::Taxes));
+}
+
+TEST_F(ClubRules, TheBestClubIsCongratulatedOnceButNotAfterItsRewardWasCollected) {
+    for (const double rankOne : {2, 3}) {
+        SCOPED_TRACE(rankOne);
+        for (int number : oneTo(shell::achievementCount)) userVars.setFlag(key::ac(number), true);
+        userVars[key::ac(shell::achievementCount)] = rankOne;
+        userVars.setFlag(key::clubFinalRankMsg, true);
+        userVars[key::clubValue] = 1e9;
+        userVars[key::doruvEvents] = 8;
+        enter();
+        root.duvodTipTimer = 1e9;
+        // As a drag does: the message waits for a free camera.
+        root.camWhat = {};
+        ASSERT_EQ(root.rank, 1);
+
+        const bool shown = game.until([&] { return panel(root) == Panel::BestClub; }, 400);
+        EXPECT_EQ(shown, rankOne == 2);
+        EXPECT_EQ(userVars.isOff(key::clubFinalRankMsg), shown);
+        closePanel(root);
+        EXPECT_FALSE(game.until([&] { return panel(root) == Panel::BestClub; }, 400));
+    }
+}
+
+TEST_F(ClubRules, TheDeveloperToolStaysInFrontOfWhatTheClubAddsLater) {
+    enter();
+    stage::Clip& layer = *root.interr;
+    root.TestToolMc = &layer.add<stage::Clip>("tool");
+    const stage::Node& later = layer.add<stage::Clip>("later");
+    game.frames(1);
+    EXPECT_EQ(layer.indexOf(*root.TestToolMc), layer.childCount() - 1);
+    EXPECT_LT(layer.indexOf(later), layer.indexOf(*root.TestToolMc));
+    root.TestToolMc = nullptr;
+}
+
 TEST_F(ClubRules, IncomeOverflowsTheSafeButCountsInFullAndChangesTheRank) {
     enter();
     const double value = userVars[key::clubValue];
@@ -127,6 +199,36 @@ TEST_F(ClubRules, AnInterruptedVisitOfTheCelebrityComesAgain) {
     enter();
     ASSERT_TRUE(game.until([&] { return scene(root).character(celebritySlot).present(); }, 400));
     EXPECT_EQ(userVars[key::doruvEvents], 1);
+}
+
+TEST_F(ClubRules, TheCelebrityComesWhenHerStoryAndTheRankAllowAndNothingElseIsGoingOn) {
+    const struct {
+        double story, value;
+        bool lessonDone, lineShowing, comes;
+    } cases[]{{0, 10000, false, false, false},
+              {0, 10000, true, false, true},
+              {0, 10000, true, true, false},
+              {2, 10000, true, false, false},
+              {2, 25000, true, false, true}};
+    const shell::Record start = userVars;
+    for (const auto& [story, value, lessonDone, lineShowing, comes] : cases) {
+        SCOPED_TRACE(::testing::Message() << story << " " << value << " " << lessonDone << lineShowing);
+        userVars = start;
+        userVars[key::doruvEvents] = story;
+        userVars[key::clubValue] = value;
+        userVars.setFlag(key::tuto(5), lessonDone);
+        game.enterClub();
+        root.lockCode = shell::Block::TutorialLauncher;
+        root.duvodTipTimer = 1e9;
+        if (lineShowing) dialGo(root, Line::PromotionRunning);
+
+        const Character& celebrity = scene(root).character(celebritySlot);
+        EXPECT_EQ(game.until([&] { return celebrity.present(); }, 400), comes);
+        EXPECT_EQ(userVars[key::doruvEvents], comes ? story + 1 : story);
+        if (!lineShowing) continue;
+        game.game().find("interr.dial.mc_1.allVars.act").write(2);
+        EXPECT_TRUE(game.until([&] { return celebrity.present(); }, 40));
+    }
 }
 
 TEST_F(ClubRules, AchievementsAreAnnouncedOneAtATimeLowestFirst) {

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::path folder = "docs";
     std::vector<std::string> wanted;
     std::vector<std::string> names;
+    names.reserve(std::size(pages));
     for (const Page& page : pages) names.emplace_back(page.name);
 
     CLI::App commandLine("Draws the pictures in docs/ from the game's own assets.", "velmora-sheets");
