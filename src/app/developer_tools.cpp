@@ -25,6 +25,9 @@ constexpr double leftColumn = 28;
 constexpr double rightColumn = 212;
 
 constexpr stage::TextStyle fieldText = style::note.colored(color::paper).aligned(stage::Align::Left);
+constexpr stage::TextStyle meterRate =
+    style::label.sized(16).colored(color::green).aligned(stage::Align::Left);
+constexpr Rect meterStrip{668, 206, 128, 50};
 
 Rect nameBox(int index) {
     return {index % 2 == 0 ? leftColumn : rightColumn, firstRow + (index / 2) * rowStep, fieldWidth,
@@ -186,10 +189,11 @@ stage::Field VariableEditor::field(std::string_view name) {
 
 FrameRateMeter::FrameRateMeter(GameRoot& root)
     : Widget(root),
-      txx_(addText("txx", {10, 428, 70, 20},
-                   style::label.sized(16).colored(color::green).aligned(stage::Align::Left))),
-      txx_2_(addText("txx_2", {10, 450, 120, 18}, fieldText.colored(color::lilac))) {
-    setIndex(add<stage::Fill>("", Rect{4, 424, 132, 50}, color::ink.faded(0.7)), 0);
+      txx_(addText("txx", {meterStrip.x + 8, meterStrip.y + 4, 112, 20}, meterRate)),
+      txx_2_(
+          addText("txx_2", {meterStrip.x + 8, meterStrip.y + 26, 112, 18}, fieldText.colored(color::lilac))) {
+    // At the right edge, half way down, where neither the bar nor the dialogue box reaches.
+    setIndex(add<stage::Fill>("", meterStrip, color::ink.faded(0.7)), 0);
     visible = root.testing;
 }
 

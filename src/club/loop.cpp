@@ -81,7 +81,8 @@ void periodicCheck(GameRoot& root) {
 void congratulateBestClub(GameRoot& root) {
     const bool quiet = root.dialOn == texts::Line::None && !root.pausedd && hudShown(root) &&
                        root.persoOn == 0 && !root.camWhat && root.achivTimer <= 0;
-    const bool earned = root.rank <= 1 && root.userVars[key::ac(shell::achievementCount)] >= 2;
+    // Not once its reward has been collected: then the player has long seen the banner and the panel.
+    const bool earned = root.rank <= 1 && root.userVars.isOn(key::ac(shell::achievementCount));
     if (!quiet || !earned || !root.userVars.isOn(key::clubFinalRankMsg)) return;
     root.userVars.setFlag(key::clubFinalRankMsg, false);
     openPanel(root, Panel::BestClub);
@@ -115,8 +116,9 @@ void runOverlay(GameRoot& root) {
 
 /// Keeps the variable editor over everything, and shows it whether the club has run a whole frame yet.
 void showToDevelopers(GameRoot& root) {
-    if (root.TestToolMc == nullptr) return;
-    root.bringToFront(*root.TestToolMc);
+    stage::Clip* tool = root.TestToolMc;
+    if (tool == nullptr) return;
+    if (tool->parent() != nullptr) tool->parent()->bringToFront(*tool);
     if (root.testTxx == "end") return;
     if (auto* line = dynamic_cast<stage::TextField*>(root.TestToolMc->child("txx_ck")))
         line->setText(root.testTxx);

@@ -12,6 +12,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace velmora::desktop {
 namespace {
@@ -250,16 +251,19 @@ struct VideoDecoder::Work {
     int failures = 0;
 };
 
-VideoDecoder::VideoDecoder(MediaLimits limits) : limits_(limits), thread_([this] { run(); }) {}
+std::shared_ptr<VideoDecoder> VideoDecoder::start(MediaLimits limits) {
+    auto decoder = std::make_shared<VideoDecoder>(limits);
+    std::thread([decoder] { decoder->run(); }).detach();
+    return decoder;
+}
 
-VideoDecoder::~VideoDecoder() {
+void VideoDecoder::abandon() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     taken_.notify_all();
     source_.abandon();
-    thread_.join();
 }
 
 bool VideoDecoder::ready(double time) {

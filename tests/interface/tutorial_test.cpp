@@ -173,7 +173,10 @@ TEST_F(TutorialStep, TheTrainingStepFollowsTheCardTheLevelUpAndTheTimer) {
     EXPECT_TRUE(club::interr(root).gameplay.persoOn->button(3).flashing);
     open(Panel::EmployeeCard);
     EXPECT_EQ(userVars[key::tuto(6)], 4);
+    EXPECT_EQ(get("interr.panell.boxx_23.mc_1.allVars.flashing"), "2") << "level up";
     open(Panel::LevelUp);
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_2.allVars.flashing"), "2") << "confirm";
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_1.allVars.flashing"), "1") << "not cancel";
     open(Panel::EmployeeCard);
     open(Panel::LevelUp);
     open(Panel::UpgradeTimer);
@@ -258,6 +261,7 @@ TEST_F(TutorialStep, ThePoliceNoticeStaysHiddenThenPausesTheClubUntilConfirmed) 
     EXPECT_FALSE(root.pausedd);
     game.frames(60);
     EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "1");
+    EXPECT_EQ(get("interr.tuto.boxx_24.police.visible"), "1");
     EXPECT_TRUE(root.pausedd);
     EXPECT_EQ(userVars[key::tuto(14)], 3);
     EXPECT_TRUE(club::interr(root).panell.visible) << "the HUD bar stays usable";
@@ -379,9 +383,30 @@ TEST_F(TutorialStep, AGameLeftInTheMiddleOfAStepBeginsItAgain) {
     EXPECT_EQ(shown(), 2) << "the lowest pending step first";
 }
 
-TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
-    userVars[key::safeCash] = 40;
-    launch(4);
+/// A step that waits for a panel, what sets it off, and how the player ends it.
+struct WaitingCase {
+    int step;
+    std::function<void(shell::Record&)> incident;
+    std::vector<Panel> panels;
+};
+
+class WaitingStep : public TutorialStep, public ::testing::WithParamInterface<WaitingCase> {
+protected:
+    void finish(const WaitingCase& test) {
+        for (const Panel panel : test.panels) open(panel);
+        if (test.step == 10) userVars[key::safeCash] = 0;
+        if (test.step == 5) {
+            club::closePanel(root);
+            root.dialOn = texts::Line::None;
+        }
+        EXPECT_TRUE(ends(test.step, 200));
+    }
+};
+
+TEST_P(WaitingStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
     game.frames(10);
     int openings = 0;
     bool cancelled = false;
@@ -394,14 +419,43 @@ TEST_F(TutorialStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackA
     }
     EXPECT_GT(openings, 1) << "the first panel does not cancel the step at once";
     EXPECT_TRUE(cancelled) << "the countdown runs out";
-    EXPECT_EQ(userVars[key::tuto(4)], 1);
-    ASSERT_TRUE(game.until([&] { return shown() == 4; }, 40)) << "shown again";
+    EXPECT_EQ(userVars[key::tuto(test.step)], 1);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
     game.frames(10);
-    EXPECT_EQ(userVars[key::tuto(4)], 3);
-    open(Panel::Office);
-    open(Panel::TopClubs);
-    EXPECT_TRUE(ends(4, 3));
+    EXPECT_EQ(userVars[key::tuto(test.step)], 3);
+    finish(test);
 }
+
+/// The steps that wait for something else than construction mode.
+class WaitingStepInTheClub : public WaitingStep {};
+
+TEST_P(WaitingStepInTheClub, UnderConstructionModeTheStepIsCancelledOnTheThirdClubFrame) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
+    game.frames(10);
+    club::openPanel(root, Panel::Construction);
+    game.frames(2);
+    EXPECT_EQ(shown(), test.step);
+    game.frames(3);
+    EXPECT_EQ(shown(), 0);
+    club::closePanel(root);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
+    game.frames(10);
+    finish(test);
+}
+
+const WaitingCase rankingWait{
+    4, [](shell::Record& userVars) { userVars[key::safeCash] = 40; }, {Panel::Office, Panel::TopClubs}};
+const WaitingCase promotionWait{
+    5, [](shell::Record&) {}, {Panel::Office, Panel::Promotions, Panel::NotorietyGain}};
+const WaitingCase constructionWait{7, [](shell::Record&) {}, {Panel::Construction}};
+const WaitingCase safeWait{10, [](shell::Record& userVars) { userVars[key::safeCash] = 25; }, {Panel::Safe}};
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStep,
+                         ::testing::Values(rankingWait, promotionWait, constructionWait, safeWait));
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStepInTheClub,
+                         ::testing::Values(rankingWait, promotionWait, safeWait));
 
 TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
     userVars[key::safeCash] = 40;

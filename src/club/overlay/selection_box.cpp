@@ -147,10 +147,14 @@ void SelectionBox::followPointer() {
         if (game.persoClicked != 0) game.pressedTimer = lastSearchFrame + 1;
         return;
     }
-    if (game.persoFromClicked && std::ranges::none_of(buttons_, &widgets::Button::act)) {
+    if (game.persoFromClicked) {
         game.persoFromClicked = false;
-        game.persoOn = game.fromDrag ? 0 : game.persoClicked;
-        game.camWhat = game.persoOn != 0 ? SceneId::character(game.persoOn) : SceneId{};
+        // The release that pressed one of the box's buttons is no tap on the floor: the order keeps the
+        // camera on the one who was given it.
+        if (std::ranges::none_of(buttons_, &widgets::Button::act)) {
+            game.persoOn = game.fromDrag ? 0 : game.persoClicked;
+            game.camWhat = game.persoOn != 0 ? SceneId::character(game.persoOn) : SceneId{};
+        }
     }
     game.persoClicked = 0;
 }

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace velmora::widgets {
+class Button;
+}
+namespace velmora::stage {
+class Node;
+}
+
+namespace velmora::testing {
+
+/// A player who looks at the screen, taps and drags, and lets time pass: follows the tutorial, then runs
+/// the club by the chores that its panels offer. Reads what is shown, and writes nothing.
+class WholeGamePlayer : public Scenario {
+public:
+    /// The chores of a running club, each done through the panels that a player would open for it.
+    enum class Errand { None, Collect, Bills, Stock, Promote, Hire, Train, Build };
+
+    /// From the title to the first frame in the club, as a new player gets there.
+    void startNewGame();
+    /// From the main menu to the club by Continue, with the local save.
+    void continueGame();
+    /// From the club to the main menu by the game menu.
+    void quitToMainMenu();
+    /// From the club to the rank map by the door, then back in after the time away; false if the
+    /// best-club message came first.
+    bool stepOut(double seconds);
+    /// From the rank map into the club, settling a seizure first.
+    void backIntoClub();
+    /// Whether every chore has had its turn since the player last came in.
+    bool choresDone();
+    /// Whether the chores are done and nothing on the floor keeps the player in the club.
+    bool eveningOver();
+
+    /// One look at the screen and what the player does about it; false if there was nothing to do.
+    bool act();
+    /// Plays until the condition holds; false if it does not within so many looks.
+    bool playUntil(const std::function<bool()>& reached, int looks);
+
+    int panel() { return static_cast<int>(number("interr.panell.frame")); }
+    int place() { return static_cast<int>(number("gotoPlace")); }
+    double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
+    double cash() { return number("userVars.cash"); }
+    /// The cash that the player is ready to spend on other things than bills and the safe.
+    double spare();
+    int rank() { return static_cast<int>(number("rank")); }
+    bool tutorialDone() { return entry(5) == 2; }
+    /// What stands on the screen, for a failure to tell.
+    std::string state();
+
+    /// What the player chooses to do in the officer's panel.
+    enum class OfficerAnswer { Pay, SendAGirl, Refuse };
+    OfficerAnswer officerAnswer = OfficerAnswer::Pay;
+    /// Which chores the player takes on once the tutorial is over.
+    std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
+    /// How many looks the player gives a line of dialogue before tapping it away.
+    int readingLooks = 0;
+    /// The dialogue lines that the player has read, in order.
+    std::vector<int> seen;
+    /// The shortest evening in the club, in looks.
+    int eveningLooks = 160;
+    /// Cash kept back from promotions and upgrades for the bills.
+    double reserve = 600;
+    /// How many strippers the player wants on the roster, and how many of each other kind.
+    int strippersWanted = 8;
+    int othersWanted = 2;
+
+    /// Counts of what the player has done, for the tests to check.
+    struct Done {
+        int collected = 0, billsPaid = 0, officerPaid = 0, restocked = 0, promotions = 0, hired = 0,
+            trained = 0, built = 0, settled = 0, gifts = 0, stars = 0;
+    } done;
+
+protected:
+    bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
+    /// Whether something of that name shows inside the object.
+    bool showsWithin(const std::string& path, std::string_view name);
+    bool tries(const std::string& command) { return !fails(command); }
+    const widgets::Button* button(const std::string& path);
+    bool usable(const std::string& path);
+    bool tapIfUsable(const std::string& path) { return usable(path) && tries("tap " + path); }
+
+private:
+    // The tutorial.
+    int step() { return static_cast<int>(number("interr.tuto.frame")) - 10; }
+    bool followTutorial();
+    /// Taps the first button under the node that flashes for attention.
+    bool tapFlashing(const stage::Node& node);
+    bool giveFirstOrder();
+    bool orderWaitingStaff();
+    bool underABubble(const std::string& character);
+    bool hireAsGuided();
+    bool followPanel();
+    void drag(double dx, double dy);
+    bool dragTowardPointer();
+    bool dragToward(double x, double y);
+
+    // The running club.
+    bool inClub();
+    /// Taps a star that flies on the screen.
+    bool collectStar();
+    bool inPanel(int number);
+    bool startErrand(Errand errand);
+    bool useProp(std::string_view prop, int point);
+    Errand nextErrand();
+    bool promote();
+    bool hireStaff();
+    bool trainSomeone();
+    bool build();
+    bool leavePanel();
+    void finishErrand();
+    /// True the first time the errand's panel acts for it.
+    bool firstTime(Errand errand);
+
+    std::array<bool, 8> ordered_{};
+    int orders_ = 0;
+    Errand errand_ = Errand::None;
+    int errandLooks_ = 0;
+    int looks_ = 0;
+    std::array<int, 8> lastDone_{};
+    bool acted_ = false;
+    bool wasInPanel_ = false;
+    int lastPanel_ = 0;
+    int entered_ = 0;
+    int builds_ = 0;
+    int trainee_ = 0;
+    int reading_ = 0;
+    bool djWithCelebrity_ = false;
+    /// Set once the player means to leave: no chore is begun.
+    bool resting_ = false;
+    int panelLooks_ = 0;
+};
+
+}  // namespace velmora::testing
