@@ -108,7 +108,8 @@ private:
     bool collectStar();
     bool inPanel(int number);
     bool startErrand(Errand errand);
-    bool useProp(std::string_view prop, int point);
+    /// Taps the action bubble of that number, or drags the view towards its prop.
+    bool useProp(int point);
     Errand nextErrand();
     bool promote();
     bool hireStaff();
