@@ -167,8 +167,8 @@ bool WholeGamePlayer::stepOut(double seconds) {
 
 double WholeGamePlayer::spare() {
     // The safe's next level comes first: it is what the club earns while its owner is away.
-    const double safe = number("userVars.safe");
-    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(static_cast<int>(safe) + 1)) : 0;
+    const int safe = whole("userVars.safe");
+    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(safe + 1)) : 0;
     return cash() - reserve - saving;
 }
 
@@ -225,7 +225,7 @@ bool WholeGamePlayer::act() {
     if (hud && number("dialOn") != 0 && shows("interr.dial")) {
         if (++reading_ < readingLooks) return false;
         reading_ = 0;
-        const int line = static_cast<int>(number("dialOn"));
+        const int line = whole("dialOn");
         if (seen.empty() || seen.back() != line) seen.push_back(line);
         return tries("tap interr.dial.mc_1");
     }
@@ -293,7 +293,7 @@ bool WholeGamePlayer::followTutorial() {
 }
 
 bool WholeGamePlayer::giveFirstOrder() {
-    const int selected = static_cast<int>(number("persoOn"));
+    const int selected = whole("persoOn");
     const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
     if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
     ordered_[selected] = true;
@@ -302,7 +302,7 @@ bool WholeGamePlayer::giveFirstOrder() {
 
 bool WholeGamePlayer::orderWaitingStaff() {
     if (entry(3) != 2) return false;
-    if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
+    if (const int selected = whole("persoOn"); selected >= 2 && selected <= 13) {
         const bool dancer = selected <= 5;
         const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
         return tries("tap interr.gameplay.persoOn." + order);
