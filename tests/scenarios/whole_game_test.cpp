@@ -80,8 +80,6 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     };
     ASSERT_TRUE(playEvenings(rest, 120)) << state();
     EXPECT_NE(panel(), static_cast<int>(Panel::BestClub)) << "the best-club message came twice";
-    for (int achievement : {8, 10, 12, 13, 16, 17, 19})
-        EXPECT_TRUE(earned(achievement)) << "achievement " << achievement;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/whole_game_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -29,6 +30,11 @@ until gotoPlace 4 300; frames 20)";
 constexpr std::array<std::pair<std::string_view, int>, 5> props{
     {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
 
+/// The action bubbles that lead to the chores, by their numbers.
+constexpr int officeBubble = 2;
+constexpr int safeBubble = 3;
+constexpr int fridgeBubble = 5;
+constexpr int constructionBubble = 6;
 constexpr int doorBubble = 7;
 
 /// The ranks at which the four promotions open.
@@ -106,17 +112,17 @@ void WholeGamePlayer::continueGame() {
 }
 
 void WholeGamePlayer::backIntoClub() {
-    // A seized club is settled on the rank map before it opens again.
-    if (shows("submenuu.boxx_2.bar_seizure")) {
-        run("tap submenuu.boxx_2.bar_seizure.mc_1; frames 20");
-        ++done.settled;
-    }
     // After a day away a gift waits to be picked: the middle box.
     frames(30);
     if (shows("orvikAppsBox.dailyGift")) {
         run("frames 10; press 400 260; frames 3; release");
         for (int look = 0; look < 100 && shows("orvikAppsBox.dailyGift"); ++look) frames(5);
         ++done.gifts;
+    }
+    // A seized club is settled on the rank map before it opens again.
+    if (shows("submenuu.boxx_2.bar_seizure")) {
+        run("tap submenuu.boxx_2.bar_seizure.mc_1; frames 20");
+        ++done.settled;
     }
     run("tap submenuu.boxx_2.bar_1.mc_1; until gotoPlace 4 600; frames 20");
     lastDone_.fill(looks_ - 100000);
@@ -146,7 +152,7 @@ bool WholeGamePlayer::stepOut(double seconds) {
         [&] {
             if (place() != 4 || best()) return true;
             if (panel() != static_cast<int>(Panel::Hud) || errand_ != Errand::None) return false;
-            useProp("", doorBubble);
+            useProp(doorBubble);
             frames(10);
             return place() != 4;
         },
@@ -161,8 +167,8 @@ bool WholeGamePlayer::stepOut(double seconds) {
 
 double WholeGamePlayer::spare() {
     // The safe's next level comes first: it is what the club earns while its owner is away.
-    const double safe = number("userVars.safe");
-    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(static_cast<int>(safe) + 1)) : 0;
+    const int safe = whole("userVars.safe");
+    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(safe + 1)) : 0;
     return cash() - reserve - saving;
 }
 
@@ -219,7 +225,7 @@ bool WholeGamePlayer::act() {
     if (hud && number("dialOn") != 0 && shows("interr.dial")) {
         if (++reading_ < readingLooks) return false;
         reading_ = 0;
-        const int line = static_cast<int>(number("dialOn"));
+        const int line = whole("dialOn");
         if (seen.empty() || seen.back() != line) seen.push_back(line);
         return tries("tap interr.dial.mc_1");
     }
@@ -287,7 +293,7 @@ bool WholeGamePlayer::followTutorial() {
 }
 
 bool WholeGamePlayer::giveFirstOrder() {
-    const int selected = static_cast<int>(number("persoOn"));
+    const int selected = whole("persoOn");
     const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
     if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
     ordered_[selected] = true;
@@ -296,7 +302,7 @@ bool WholeGamePlayer::giveFirstOrder() {
 
 bool WholeGamePlayer::orderWaitingStaff() {
     if (entry(3) != 2) return false;
-    if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
+    if (const int selected = whole("persoOn"); selected >= 2 && selected <= 13) {
         const bool dancer = selected <= 5;
         const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
         return tries("tap interr.gameplay.persoOn." + order);
@@ -387,7 +393,7 @@ bool WholeGamePlayer::dragTowardPointer() {
 
 // The running club -------------------------------------------------------------------------------------
 
-bool WholeGamePlayer::useProp(std::string_view prop, int point) {
+bool WholeGamePlayer::useProp(int point) {
     for (int bubble = 1; bubble <= 7; ++bubble) {
         const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
         if (number(path + ".what") == point && usable(path)) {
@@ -397,8 +403,7 @@ bool WholeGamePlayer::useProp(std::string_view prop, int point) {
         }
     }
     // The bubble stands over its prop: the view is dragged towards it.
-    const std::string at =
-        "cnt." + (prop.empty() ? get("actionsWhat_" + std::to_string(point)) : std::string(prop));
+    const std::string at = "cnt." + get("actionsWhat_" + std::to_string(point));
     dragToward(number("cnt.x") + number(at + ".x"), number("cnt.y") + number(at + ".y"));
     return false;
 }
@@ -453,13 +458,13 @@ bool WholeGamePlayer::inClub() {
 bool WholeGamePlayer::startErrand(Errand errand) {
     const std::string hud = panelPath(1);
     switch (errand) {
-        case Errand::Collect: return useProp("safe", 3);
-        case Errand::Bills: return useProp("office", 2);
-        case Errand::Stock: return useProp("fridge", 5);
+        case Errand::Collect: return useProp(safeBubble);
+        case Errand::Bills: return useProp(officeBubble);
+        case Errand::Stock: return useProp(fridgeBubble);
         case Errand::Promote: return tapIfUsable(hud + "plus_5");
         case Errand::Hire: return tapIfUsable(hud + "plus_3");
         case Errand::Train: return trainSomeone();
-        case Errand::Build: return useProp("construction", 6);
+        case Errand::Build: return useProp(constructionBubble);
         case Errand::None: return false;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,13 +45,18 @@ public:
     /// Plays until the condition holds; false if it does not within so many looks.
     bool playUntil(const std::function<bool()>& reached, int looks);
 
-    int panel() { return static_cast<int>(number("interr.panell.frame")); }
-    int place() { return static_cast<int>(number("gotoPlace")); }
+    /// A shown number as a whole one; 0 where nothing shows.
+    int whole(std::string_view path) {
+        const double value = number(path);
+        return std::isfinite(value) ? static_cast<int>(value) : 0;
+    }
+    int panel() { return whole("interr.panell.frame"); }
+    int place() { return whole("gotoPlace"); }
     double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
     double cash() { return number("userVars.cash"); }
     /// The cash that the player is ready to spend on other things than bills and the safe.
     double spare();
-    int rank() { return static_cast<int>(number("rank")); }
+    int rank() { return whole("rank"); }
     bool tutorialDone() { return entry(5) == 2; }
     /// What stands on the screen, for a failure to tell.
     std::string state();
@@ -89,7 +95,7 @@ protected:
 
 private:
     // The tutorial.
-    int step() { return static_cast<int>(number("interr.tuto.frame")) - 10; }
+    int step() { return whole("interr.tuto.frame") - 10; }
     bool followTutorial();
     /// Taps the first button under the node that flashes for attention.
     bool tapFlashing(const stage::Node& node);
@@ -108,7 +114,8 @@ private:
     bool collectStar();
     bool inPanel(int number);
     bool startErrand(Errand errand);
-    bool useProp(std::string_view prop, int point);
+    /// Taps the action bubble of that number, or drags the view towards its prop.
+    bool useProp(int point);
     Errand nextErrand();
     bool promote();
     bool hireStaff();
