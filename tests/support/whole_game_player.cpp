@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <vector>
 
 #include "club/overlay/interface_layer.h"
@@ -43,7 +41,7 @@ constexpr std::array<std::string_view, 18> items{
     "lockers", "safe",    "dressingtable", "urinals", "facade",  "parking"};
 
 /// How many looks apart the player takes on each chore again.
-constexpr std::array<int, 8> errandSpacing{0, 240, 900, 700, 300, 500, 400, 300};
+constexpr std::array<int, 8> errandSpacing{0, 240, 900, 700, 300, 200, 60, 300};
 
 std::string panelPath(int number) {
     return "interr.panell.boxx_" + std::to_string(number) + ".";
@@ -74,7 +72,24 @@ void collectButtons(const stage::Node& node, std::vector<const widgets::Button*>
     }
 }
 
+/// The first node of that name under the node, looking into unnamed groups too.
+const stage::Node* descendant(const stage::Node& node, std::string_view name) {
+    const stage::Clip* clip = node.asClip();
+    if (clip == nullptr) return nullptr;
+    for (const auto& child : clip->children()) {
+        if (child->name() == name) return child.get();
+        if (const stage::Node* found = descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool WholeGamePlayer::showsWithin(const std::string& path, std::string_view name) {
+    const stage::Node* node = driver().game().find(path).node;
+    const stage::Node* found = node != nullptr ? descendant(*node, name) : nullptr;
+    return found != nullptr && found->shown();
+}
 
 void WholeGamePlayer::startNewGame() {
     run(newGame);
@@ -105,25 +120,31 @@ void WholeGamePlayer::backIntoClub() {
     }
     run("tap submenuu.boxx_2.bar_1.mc_1; until gotoPlace 4 600; frames 20");
     lastDone_.fill(looks_ - 100000);
+    resting_ = false;
     entered_ = looks_;
 }
 
 void WholeGamePlayer::quitToMainMenu() {
+    resting_ = true;
+    const std::string menu = panelPath(1) + "mc_0";
     ASSERT_TRUE(playUntil(
         [&] {
-            return panel() == static_cast<int>(Panel::Hud) && errand_ == Errand::None &&
-                   number("dialOn") == 0;
+            const bool free = panel() == static_cast<int>(Panel::Hud) && errand_ == Errand::None;
+            return free && number("dialOn") == 0 && usable(menu) && tries("tap " + menu);
         },
-        400));
-    run("tap " + panelPath(1) + "mc_0; until interr.panell.frame 2 60; frames 20");
+        3000))
+        << state();
+    run("until interr.panell.frame 2 60; frames 20");
     run("tap " + panelPath(2) + "mc_0; until interr.panell.frame 5 60; frames 20");
     run("tap " + panelPath(5) + "mc_2; until gotoPlace 1 600");
 }
 
-void WholeGamePlayer::stepOut(double seconds) {
-    ASSERT_TRUE(playUntil(
+bool WholeGamePlayer::stepOut(double seconds) {
+    resting_ = true;
+    const auto best = [&] { return panel() == static_cast<int>(Panel::BestClub); };
+    EXPECT_TRUE(playUntil(
         [&] {
-            if (place() != 4) return true;
+            if (place() != 4 || best()) return true;
             if (panel() != static_cast<int>(Panel::Hud) || errand_ != Errand::None) return false;
             useProp("", doorBubble);
             frames(10);
@@ -131,8 +152,11 @@ void WholeGamePlayer::stepOut(double seconds) {
         },
         600))
         << state();
+    // The best club's message is not to be walked past.
+    if (best()) return false;
     run("until gotoPlace 2 600; frames 30; away " + std::to_string(seconds));
     backIntoClub();
+    return true;
 }
 
 double WholeGamePlayer::spare() {
@@ -144,8 +168,7 @@ double WholeGamePlayer::spare() {
 
 bool WholeGamePlayer::eveningOver() {
     // The celebrity is not left alone in the club: her visits are what her story is made of.
-    constexpr int shortestEvening = 160;
-    if (looks_ - entered_ < shortestEvening || get("cnt.c_14.frame") == "2") return false;
+    if (looks_ - entered_ < eveningLooks || get("cnt.c_14.frame") == "2") return false;
     return choresDone();
 }
 
@@ -182,8 +205,6 @@ bool WholeGamePlayer::usable(const std::string& path) {
 bool WholeGamePlayer::playUntil(const std::function<bool()>& reached, int looks) {
     for (int look = 0; look < looks; ++look) {
         if (reached()) return true;
-        if (std::getenv("WHOLE_TRACE") != nullptr && (look % 200 == 0 || panel() != 1))
-            std::cerr << state() << "\n";
         act();
         frames(5);
     }
@@ -195,7 +216,13 @@ bool WholeGamePlayer::act() {
     if (place() != 4) return false;
     const int shown = panel();
     const bool hud = shown == static_cast<int>(Panel::Hud);
-    if (hud && number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
+    if (hud && number("dialOn") != 0 && shows("interr.dial")) {
+        if (++reading_ < readingLooks) return false;
+        reading_ = 0;
+        const int line = static_cast<int>(number("dialOn"));
+        if (seen.empty() || seen.back() != line) seen.push_back(line);
+        return tries("tap interr.dial.mc_1");
+    }
     if (shows("interr.tuto.boxx_24.mc_1")) return tries("tap interr.tuto.boxx_24.mc_1");
     if (shown == static_cast<int>(Panel::Roster) && entry(2) != 2) return hireAsGuided();
     if (shown != static_cast<int>(Panel::Hud)) {
@@ -223,6 +250,7 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
+    if (tutorialDone() && collectStar()) return true;
     if (!tutorialDone() || shows("interr.gameplay.arrow")) return followTutorial();
     return inClub();
 }
@@ -376,14 +404,32 @@ bool WholeGamePlayer::useProp(std::string_view prop, int point) {
 }
 
 WholeGamePlayer::Errand WholeGamePlayer::nextErrand() {
-    for (int number = 1; number < std::ssize(chores); ++number) {
-        const auto errand = static_cast<Errand>(number);
+    // Money first, then what keeps the club open, then what makes it grow.
+    for (const Errand errand : {Errand::Collect, Errand::Bills, Errand::Stock, Errand::Build, Errand::Promote,
+                                Errand::Hire, Errand::Train}) {
+        const auto number = static_cast<int>(errand);
         if (chores[number] && looks_ - lastDone_[number] >= errandSpacing[number]) return errand;
     }
     return Errand::None;
 }
 
+bool WholeGamePlayer::collectStar() {
+    for (int star = 1; star <= 5; ++star) {
+        const std::string path = "cnt.star_" + std::to_string(star);
+        if (get(path + ".frame") != "2" || !shows(path)) continue;
+        const double x = number("cnt.x") + number(path + ".x");
+        const double y = number("cnt.y") + number(path + ".y") - 20;
+        if (x < 30 || x > 770 || y < 80 || y > 460) continue;
+        if (tries("tap " + std::to_string(x) + " " + std::to_string(y))) {
+            ++done.stars;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool WholeGamePlayer::inClub() {
+    if (errand_ == Errand::None && resting_) return false;
     if (errand_ == Errand::None) {
         if (number("persoOn") != 0 && shows("interr.gameplay.persoOn") && trainee_ == 0) {
             // Nobody selected is wanted: a tap on the floor lets go.
@@ -532,11 +578,16 @@ bool WholeGamePlayer::promote() {
         for (int promotion = 4; promotion >= 1; --promotion) {
             const std::string card = at + "mc_" + std::to_string(promotion);
             const double price = number("cost.marketingAds_" + std::to_string(promotion));
-            const bool open = rank() <= promotionGates[promotion] && !shows(card + ".activatedBoxx");
-            // Promotions bring few guests to a club that earns while its owner is away: they are bought
-            // when the tutorial asks, or with money to spare.
-            const bool affordable = tutorialDone() ? spare() >= 2 * price : cash() >= price;
-            if (open && affordable && tries("tap " + card)) {
+            const bool open = rank() <= promotionGates[promotion] && !showsWithin(card, "activatedBoxx");
+            // Promotions bring few guests to a club that earns while its owner is away: the player tries
+            // each once, and books the DJ once for a night of the celebrity's.
+            const bool tried = number("userVars.promoDid_" + std::to_string(promotion)) == 2;
+            const bool withCelebrity =
+                promotion == 3 && showsWithin(at + "mc_4", "activatedBoxx") && !djWithCelebrity_;
+            const bool wanted = !tutorialDone() || !tried || withCelebrity;
+            const bool affordable = tutorialDone() ? spare() >= price : cash() >= price;
+            if (open && wanted && affordable && tries("tap " + card)) {
+                djWithCelebrity_ = djWithCelebrity_ || withCelebrity;
                 ++done.promotions;
                 finishErrand();
                 return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -28,8 +29,9 @@ public:
     void continueGame();
     /// From the club to the main menu by the game menu.
     void quitToMainMenu();
-    /// From the club to the rank map by the door, then back in after the time away.
-    void stepOut(double seconds);
+    /// From the club to the rank map by the door, then back in after the time away; false if the
+    /// best-club message came first.
+    bool stepOut(double seconds);
     /// From the rank map into the club, settling a seizure first.
     void backIntoClub();
     /// Whether every chore has had its turn since the player last came in.
@@ -58,6 +60,12 @@ public:
     OfficerAnswer officerAnswer = OfficerAnswer::Pay;
     /// Which chores the player takes on once the tutorial is over.
     std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
+    /// How many looks the player gives a line of dialogue before tapping it away.
+    int readingLooks = 0;
+    /// The dialogue lines that the player has read, in order.
+    std::vector<int> seen;
+    /// The shortest evening in the club, in looks.
+    int eveningLooks = 160;
     /// Cash kept back from promotions and upgrades for the bills.
     double reserve = 600;
     /// How many strippers the player wants on the roster, and how many of each other kind.
@@ -67,11 +75,13 @@ public:
     /// Counts of what the player has done, for the tests to check.
     struct Done {
         int collected = 0, billsPaid = 0, officerPaid = 0, restocked = 0, promotions = 0, hired = 0,
-            trained = 0, built = 0, settled = 0, gifts = 0;
+            trained = 0, built = 0, settled = 0, gifts = 0, stars = 0;
     } done;
 
 protected:
     bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
+    /// Whether something of that name shows inside the object.
+    bool showsWithin(const std::string& path, std::string_view name);
     bool tries(const std::string& command) { return !fails(command); }
     const widgets::Button* button(const std::string& path);
     bool usable(const std::string& path);
@@ -94,6 +104,8 @@ private:
 
     // The running club.
     bool inClub();
+    /// Taps a star that flies on the screen.
+    bool collectStar();
     bool inPanel(int number);
     bool startErrand(Errand errand);
     bool useProp(std::string_view prop, int point);
@@ -113,12 +125,16 @@ private:
     int errandLooks_ = 0;
     int looks_ = 0;
     std::array<int, 8> lastDone_{};
-    int trainee_ = 0;
     bool acted_ = false;
     bool wasInPanel_ = false;
     int lastPanel_ = 0;
     int entered_ = 0;
     int builds_ = 0;
+    int trainee_ = 0;
+    int reading_ = 0;
+    bool djWithCelebrity_ = false;
+    /// Set once the player means to leave: no chore is begun.
+    bool resting_ = false;
     int panelLooks_ = 0;
 };
 
