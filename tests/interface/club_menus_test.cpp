@@ -201,6 +201,17 @@ TEST_F(ClubMenus, OfTwoNumbersWrittenInOneFrameOnlyTheLastIsBuilt) {
     EXPECT_NE(game.game().find("interr.panell.boxx_8").node, nullptr);
 }
 
+TEST_F(ClubMenus, TheRankingIsReadFromTheOfficeAndLeadsBackThere) {
+    enter();
+    show(Panel::Office);
+    tap("mc_3");
+    ASSERT_EQ(club::panel(root), Panel::TopClubs);
+    EXPECT_TRUE(
+        game.game().find("interr.panell.boxx_8.boxx_1.mc_" + std::to_string(root.rank)).node->shown());
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::Office);
+}
+
 TEST_F(ClubMenus, AnAchievementIsPickedOnlyByAFreshPressOnOneThatWaits) {
     userVars[key::ac(1)] = 3;
     userVars[key::ac(2)] = 2;

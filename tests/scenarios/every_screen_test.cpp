@@ -196,6 +196,8 @@ TEST_P(EveryPanel, FitsEachEmployeeCandidateAndAchievement) {
         userVars[key::staffUpTimer({type, 1})] = shell::minutes(5999);
 
         club::openPanel(root, Panel::Roster);
+        check("roster" + kind, 30);
+        club::openPanel(root, Panel::Roster);
         game.frames(25);
         const stage::Node* hire = game.game().find("interr.panell.boxx_10.boxx_2.mc_2.mc_2").node;
         root.display.input().press(hire->toStage());
