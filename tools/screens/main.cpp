@@ -21,6 +21,8 @@ namespace {
 using namespace velmora;
 
 constexpr int settlingFrames = 25;
+/// Panels whose lines glide in after a preview are shot once those have come to rest.
+constexpr int panelFrames = 70;
 
 class Camera {
 public:
@@ -115,10 +117,12 @@ void shootPanels(const std::filesystem::path& folder) {
     buyClub(root);
     shell::gotoGameplay(root);
     camera.driver().frames(settlingFrames);
+    // The upgrade panel shows what construction mode picked.
+    root.constructionWhat = shell::Item::Bar1;
     for (int number = 1; number <= 56; ++number) {
         if (!interface::makePanel(root, number)) continue;
         club::openPanel(root, static_cast<shell::Panel>(number));
-        camera.driver().frames(settlingFrames);
+        camera.driver().frames(panelFrames);
         camera.shoot(fmt::format("panel-{:02}", number));
         club::openPanel(root, shell::Panel::Hud);
         camera.driver().frames(5);
