@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "club/characters/behaviours.h"
+#include "club/characters/cast.h"
+#include "club/characters/character.h"
 #include "club/overlay/feedback.h"
 #include "club/scene/scene.h"
 #include "stage/stage.h"
@@ -12,6 +15,7 @@ namespace velmora::club {
 namespace {
 
 using shell::Panel;
+using shell::SceneId;
 using stage::Point;
 
 class Effects : public testing::RunningClub {
@@ -79,6 +83,28 @@ TEST_F(Effects, MessBeyondTheClubIsBroughtBackToItsRoomAndTablesShowTheirEmpties
     EXPECT_EQ(scene(root).table(3).frame(), 5);
     EXPECT_EQ(root.tablePlaces[3], 4);
     EXPECT_EQ(root.tablePlaces[4], 0);
+}
+
+TEST_F(Effects, ADancerWhoPicksATableHoldsOnlyTheMenSeatedThereWithoutShakingTheView) {
+    root.pausedd = true;
+    const auto client = [&](int slot, SceneId table, bool walking) -> Character& {
+        Character& man = scene(root).character(slot);
+        spawn(root, man, Kind::Client);
+        man.action = Action::SitAtTable;
+        man.actionTarget = table;
+        man.actionTimer = 5;
+        man.currentZone = walking ? Zone::None : Zone::MainFloor;
+        return man;
+    };
+    Character& seated = client(29, Scene::tableId(2), false);
+    Character& coming = client(28, Scene::tableId(2), true);
+    Character& elsewhere = client(27, Scene::tableId(3), false);
+    root.shake = 0;
+    stallGuys(root, Scene::tableId(2));
+    EXPECT_EQ(seated.actionTimer, shell::seconds(20));
+    EXPECT_EQ(coming.actionTimer, 5);
+    EXPECT_EQ(elsewhere.actionTimer, 5);
+    EXPECT_EQ(root.shake, 0);
 }
 
 }  // namespace
