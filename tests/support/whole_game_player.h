@@ -139,7 +139,6 @@ private:
     int builds_ = 0;
     int trainee_ = 0;
     int reading_ = 0;
-    bool djWithCelebrity_ = false;
     /// Set once the player means to leave: no chore is begun.
     bool resting_ = false;
     int panelLooks_ = 0;
