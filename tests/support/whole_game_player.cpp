@@ -259,8 +259,9 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
+    if (step() < 2) pointedAt_.clear();
     if (tutorialDone() && collectStar()) return true;
-    if (!tutorialDone() || shows("interr.gameplay.arrow")) return followTutorial();
+    if (!tutorialDone() || shows("interr.gameplay.arrow") || !pointedAt_.empty()) return followTutorial();
     return inClub();
 }
 
@@ -282,9 +283,17 @@ bool WholeGamePlayer::followTutorial() {
         tapFlashing(*driver().game().find("interr.gameplay.persoOn").node))
         return true;
     if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-    if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
+    if (!shows("interr.gameplay.arrow")) {
+        // The step still waits on whom the pointer showed: the player taps them again.
+        if (!pointedAt_.empty() && number("persoOn") == 0 && !underABubble("cnt." + pointedAt_))
+            return tries("tap cnt." + pointedAt_);
+        return orderWaitingStaff();
+    }
     const std::string target = get("arrow");
-    if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
+    if (target.starts_with("c_")) {
+        pointedAt_ = target;
+        return tries("tap cnt." + target) || dragTowardPointer();
+    }
     for (const auto& [prop, purpose] : props) {
         if (target != prop) continue;
         for (int bubble = 1; bubble <= 7; ++bubble) {
