@@ -66,7 +66,7 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     EXPECT_GT(done.hired, 0);
     EXPECT_GT(done.trained, 0);
     EXPECT_GT(done.built, 0);
-    for (int achievement : {1, 2, 3, 4, 5, 6, 7, 9, 14, 15, 18, 20})
+    for (int achievement : {1, 2, 3, 4, 5, 6, 7, 9, 14, 15, 20})
         EXPECT_TRUE(earned(achievement)) << "achievement " << achievement;
 
     // The message comes once, and leaves for the rank map; the club plays on from there.
@@ -76,7 +76,8 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     // With the town won, the evenings grow long: the dancers train and dance.
     eveningLooks = 600;
     const auto rest = [&] {
-        return earned(8) && earned(10) && earned(12) && earned(13) && earned(16) && earned(17) && earned(19);
+        return earned(8) && earned(10) && earned(12) && earned(13) && earned(16) && earned(17) &&
+               earned(18) && earned(19);
     };
     ASSERT_TRUE(playEvenings(rest, 120)) << state();
     EXPECT_NE(panel(), static_cast<int>(Panel::BestClub)) << "the best-club message came twice";

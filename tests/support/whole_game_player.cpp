@@ -136,12 +136,13 @@ void WholeGamePlayer::quitToMainMenu() {
     ASSERT_TRUE(playUntil(
         [&] {
             const bool free = panel() == static_cast<int>(Panel::Hud) && errand_ == Errand::None;
-            return free && number("dialOn") == 0 && usable(menu) && tries("tap " + menu);
+            if (!free || number("dialOn") != 0 || !usable(menu) || !tries("tap " + menu)) return false;
+            frames(10);
+            return panel() == static_cast<int>(Panel::GameMenu);
         },
         3000))
         << state();
-    run("until interr.panell.frame 2 60; frames 20");
-    run("tap " + panelPath(2) + "mc_0; until interr.panell.frame 5 60; frames 20");
+    run("frames 20; tap " + panelPath(2) + "mc_0; until interr.panell.frame 5 60; frames 20");
     run("tap " + panelPath(5) + "mc_2; until gotoPlace 1 600");
 }
 
@@ -174,7 +175,9 @@ double WholeGamePlayer::spare() {
 
 bool WholeGamePlayer::eveningOver() {
     // The celebrity is not left alone in the club: her visits are what her story is made of.
-    if (looks_ - entered_ < eveningLooks || get("cnt.c_14.frame") == "2") return false;
+    // Nor is Officer John kept waiting.
+    if (looks_ - entered_ < eveningLooks || get("cnt.c_14.frame") == "2" || get("cnt.c_16.frame") == "2")
+        return false;
     return choresDone();
 }
 
@@ -256,8 +259,9 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
+    if (step() < 2) pointedAt_.clear();
     if (tutorialDone() && collectStar()) return true;
-    if (!tutorialDone() || shows("interr.gameplay.arrow")) return followTutorial();
+    if (!tutorialDone() || shows("interr.gameplay.arrow") || !pointedAt_.empty()) return followTutorial();
     return inClub();
 }
 
@@ -279,9 +283,17 @@ bool WholeGamePlayer::followTutorial() {
         tapFlashing(*driver().game().find("interr.gameplay.persoOn").node))
         return true;
     if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-    if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
+    if (!shows("interr.gameplay.arrow")) {
+        // The step still waits on whom the pointer showed: the player taps them again.
+        if (!pointedAt_.empty() && number("persoOn") == 0 && !underABubble("cnt." + pointedAt_))
+            return tries("tap cnt." + pointedAt_);
+        return orderWaitingStaff();
+    }
     const std::string target = get("arrow");
-    if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
+    if (target.starts_with("c_")) {
+        pointedAt_ = target;
+        return tries("tap cnt." + target) || dragTowardPointer();
+    }
     for (const auto& [prop, purpose] : props) {
         if (target != prop) continue;
         for (int bubble = 1; bubble <= 7; ++bubble) {
@@ -434,12 +446,12 @@ bool WholeGamePlayer::collectStar() {
 }
 
 bool WholeGamePlayer::inClub() {
-    if (errand_ == Errand::None && resting_) return false;
     if (errand_ == Errand::None) {
         if (number("persoOn") != 0 && shows("interr.gameplay.persoOn") && trainee_ == 0) {
-            // Nobody selected is wanted: a tap on the floor lets go.
+            // Whoever stands selected gets an order, which lets go of them.
             return orderWaitingStaff();
         }
+        if (resting_) return false;
         errand_ = nextErrand();
         errandLooks_ = 0;
         trainee_ = 0;
@@ -585,14 +597,14 @@ bool WholeGamePlayer::promote() {
             const double price = number("cost.marketingAds_" + std::to_string(promotion));
             const bool open = rank() <= promotionGates[promotion] && !showsWithin(card, "activatedBoxx");
             // Promotions bring few guests to a club that earns while its owner is away: the player tries
-            // each once, and books the DJ once for a night of the celebrity's.
+            // each once, and books the celebrity with the DJ for a night of both.
             const bool tried = number("userVars.promoDid_" + std::to_string(promotion)) == 2;
-            const bool withCelebrity =
-                promotion == 3 && showsWithin(at + "mc_4", "activatedBoxx") && !djWithCelebrity_;
-            const bool wanted = !tutorialDone() || !tried || withCelebrity;
+            const bool nightOfBoth = (promotion == 4 && !showsWithin(at + "mc_3", "activatedBoxx") &&
+                                      spare() >= price + number("cost.marketingAds_3")) ||
+                                     (promotion == 3 && showsWithin(at + "mc_4", "activatedBoxx"));
+            const bool wanted = !tutorialDone() || !tried || nightOfBoth;
             const bool affordable = tutorialDone() ? spare() >= price : cash() >= price;
             if (open && wanted && affordable && tries("tap " + card)) {
-                djWithCelebrity_ = djWithCelebrity_ || withCelebrity;
                 ++done.promotions;
                 finishErrand();
                 return true;

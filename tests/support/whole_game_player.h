@@ -139,7 +139,8 @@ private:
     int builds_ = 0;
     int trainee_ = 0;
     int reading_ = 0;
-    bool djWithCelebrity_ = false;
+    /// The character that the shown tutorial step pointed at last.
+    std::string pointedAt_;
     /// Set once the player means to leave: no chore is begun.
     bool resting_ = false;
     int panelLooks_ = 0;
