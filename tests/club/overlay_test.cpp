@@ -201,7 +201,10 @@ TEST_F(Overlay, TheCardAndTheOutfitShopOpenForAnEmployeeButNotForOneWhoWasFired)
     EXPECT_EQ(root.persoOn, her.slot());
     closePanel(root);
     game.frames(5);
+    EXPECT_EQ(root.persoOn, 0) << "the tap that opened the card ends with no selection";
+    EXPECT_FALSE(root.camWhat);
 
+    select(her);
     fireEmployee(root, dancer);
     game.frames(1);
     ASSERT_TRUE(her.present());

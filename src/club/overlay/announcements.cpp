@@ -133,6 +133,7 @@ AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     name_ = &addText("txx_2", {90, 110, 230, 46}, style::label.sized(16));
     confetti_ = &add<widgets::Confetti>("confetti", root, widgets::Confetti::Variant::Sideways);
     confetti_->moveTo({70, 110});
+    confetti_->drawFrom(paperLuck_);
     x = bannerAway;
     visible = false;
 }
@@ -155,6 +156,7 @@ void AchievementBanner::announce(int achievement) {
     flash(root());
     userVars().setFlag(key::ac(achievement), true);
     x = bannerAway;
+    paperLuck_ = shell::Random(static_cast<std::uint64_t>(achievement));
     picture_->show(achievement, achievementPicture(achievement));
     title_->setText(tx(texts::Text::AchievementDone));
     name_->setText(texts::upperCase(root().txx.achievement(root().langue, achievement)));

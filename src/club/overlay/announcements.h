@@ -39,6 +39,8 @@ private:
     stage::TextField* title_ = nullptr;
     stage::TextField* name_ = nullptr;
     widgets::Confetti* confetti_ = nullptr;
+    /// The paper's own chance, which leaves the game's draws alone.
+    shell::Random paperLuck_{0};
 };
 
 /// A white flash over the whole screen, which fades as it plays.
