@@ -90,6 +90,7 @@ void buyClub(GameRoot& root) {
     root.userVars = shell::Record::newGame(root.random);
     shell::Record& userVars = root.userVars;
     for (int step : oneTo(shell::tutorialCount)) userVars.setFlag(key::tuto(step), true);
+    userVars.setFlag(key::ac(1), true);
     for (int promotion : oneTo(shell::promotionCount)) userVars.setFlag(key::promo(promotion), true);
     userVars[key::level(shell::Item::Facade)] = 1;
     userVars[key::clubValue] = 10000;
@@ -165,14 +166,70 @@ void shootBusyClub(const std::filesystem::path& folder) {
     }
 }
 
+/// The four pictures of the README: the home page, the street of the rank map, the club at work under its HUD
+/// bar and an illustrated panel.
+void shootForReadme(const std::filesystem::path& folder) {
+    {
+        Camera camera(folder);
+        camera.driver().frames(200);
+        camera.driver().set("menuu.frame", static_cast<int>(frontend::MainPage::Home));
+        camera.driver().frames(60);
+        camera.shoot("home");
+        camera.root().userVars.setFlag(key::tuto(1), true);
+        shell::gotoSubMenu(camera.root());
+        camera.driver().frames(60);
+        camera.shoot("rank-map");
+    }
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    buyClub(root);
+    root.userVars[key::notoriety] = 90;
+    root.userVars[key::notorietyTimer] = shell::minutes(60);
+    shell::gotoGameplay(root);
+    drive::Driver& driver = camera.driver();
+    driver.frames(100);
+    // Everyone on the books is sent to work, again and again: the dancers on stage, the others to their
+    // posts.
+    const auto sendToWork = [&] {
+        for (int slot = 2; slot <= 13; ++slot) {
+            try {
+                driver.set("persoOn", slot);
+                driver.frames(3);
+                driver.tap("interr.gameplay.persoOn.mc_1");
+                driver.frames(2);
+            } catch (const std::runtime_error&) {
+                // Busy, or out of sight: the next round will do.
+            }
+        }
+        driver.set("persoOn", 0);
+    };
+    for (int second = 0; second < 150; ++second) {
+        if (second % 15 == 0) sendToWork();
+        driver.frames(20);
+        if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") continue;
+        try {
+            driver.tap("interr.dial.mc_1");
+        } catch (const std::runtime_error&) {
+        }
+    }
+    // The first dancer, wherever her evening has taken her.
+    root.camWhat = shell::SceneId::character(2);
+    driver.frames(40);
+    camera.shoot("club");
+    root.userVars[key::safeCash] = 840;
+    club::openPanel(root, shell::Panel::Safe);
+    driver.frames(panelFrames);
+    camera.shoot("safe");
+}
+
 struct Group {
     const char* name;
     void (*shoot)(const std::filesystem::path&);
 };
 
-constexpr std::array groups{Group{"menus", shootMenus}, Group{"gift", shootDailyGift},
+constexpr std::array groups{Group{"menus", shootMenus},   Group{"gift", shootDailyGift},
                             Group{"panels", shootPanels}, Group{"tutorial", shootTutorial},
-                            Group{"club", shootBusyClub}};
+                            Group{"club", shootBusyClub}, Group{"readme", shootForReadme}};
 
 }  // namespace
 
