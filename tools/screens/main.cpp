@@ -23,6 +23,7 @@ using namespace velmora;
 constexpr int settlingFrames = 25;
 /// Panels whose lines glide in after a preview are shot once those have come to rest.
 constexpr int panelFrames = 70;
+constexpr int tutorialFrames = 170;
 
 class Camera {
 public:
@@ -42,6 +43,16 @@ private:
     drive::Driver driver_;
     std::filesystem::path folder_;
 };
+
+/// Taps the owner's dialogue box away, once it has slid in, so that it does not hide the screen behind.
+void dismissDialogue(drive::Driver& driver) {
+    if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") return;
+    try {
+        driver.tap("interr.dial.mc_1");
+    } catch (const std::runtime_error&) {
+        // Still sliding in: the next look will do.
+    }
+}
 
 void shootMenus(const std::filesystem::path& folder) {
     Camera camera(folder);
@@ -138,7 +149,11 @@ void shootTutorial(const std::filesystem::path& folder) {
     camera.driver().frames(settlingFrames);
     for (int step : oneTo(shell::tutorialCount)) {
         club::showTutorialStep(root, step);
-        camera.driver().frames(settlingFrames);
+        // Some steps hold back their prompt for a few seconds.
+        for (int look = 0; look < tutorialFrames / 10; ++look) {
+            camera.driver().frames(10);
+            dismissDialogue(camera.driver());
+        }
         camera.shoot(fmt::format("tutorial-{:02}", step));
         club::showTutorialStep(root, 0);
         camera.driver().frames(5);
@@ -155,12 +170,7 @@ void shootBusyClub(const std::filesystem::path& folder) {
     for (int minute : oneTo(4)) {
         for (int second = 0; second < 60; ++second) {
             driver.frames(20);
-            // The owner's jokes wait for a tap, once the box has slid in.
-            if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") continue;
-            try {
-                driver.tap("interr.dial.mc_1");
-            } catch (const std::runtime_error&) {
-            }
+            dismissDialogue(driver);
         }
         camera.shoot(fmt::format("club-{}", minute));
     }
@@ -206,11 +216,7 @@ void shootForReadme(const std::filesystem::path& folder) {
     for (int second = 0; second < 150; ++second) {
         if (second % 15 == 0) sendToWork();
         driver.frames(20);
-        if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") continue;
-        try {
-            driver.tap("interr.dial.mc_1");
-        } catch (const std::runtime_error&) {
-        }
+        dismissDialogue(driver);
     }
     // The first dancer, wherever her evening has taken her.
     root.camWhat = shell::SceneId::character(2);

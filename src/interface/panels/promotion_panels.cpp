@@ -90,7 +90,8 @@ void PromotionsPanel::addCard(int promotion) {
     face.addPlate(Plate::Well, {-78, -160, 156, 118});
     face.addPicture(cardPictures[promotion], Rect{-74, -156, 148, 110});
     face.addText("txx_1", {-80, -36, 160, 46}, style::heading.sized(18), upper(Text::Maxed + promotion));
-    face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
+    card.description =
+        &face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
     card.price = &face.addAmount("cashBoxx", {-74, 114, 148, 38}, "icons/cash");
 
     card.activated = &face.addGroup("activatedBoxx");
@@ -101,9 +102,9 @@ void PromotionsPanel::addCard(int promotion) {
         &card.activated->add<widgets::Gauge>("bar", root(), Rect{-68, -50, 136, 14}, widgets::color::cyan);
 
     card.rank = &face.addGroup("rankBoxx");
-    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.6;
-    // Over the picture, so that the card still says what the rank will open.
-    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, -96}, club::promotionRanks[promotion]);
+    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.45;
+    // In place of the description, so that the picture and the name still say what the rank will open.
+    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, 66}, club::promotionRanks[promotion]);
 
     const Point from = cardsFrom[promotion];
     card.button->moveTo(centre + from * cardsAway);
@@ -137,6 +138,7 @@ void PromotionsPanel::showCard(int promotion) {
     card.activated->visible = lock > 0;
     if (lock > 0) card.lock->setShare(lock / root().notorietyLockTimer[promotion]);
     card.rank->visible = root().rank > club::promotionRanks[promotion];
+    card.description->visible = !card.rank->visible;
     card.price->setNumber(root().cost.marketingAds[promotion], "$ ");
 }
 
