@@ -30,8 +30,8 @@ include(CPack)
 
 add_test(NAME InstalledGame.RunsFromItsPrefix COMMAND ${PROJECT_SOURCE_DIR}/tools/check_install.sh ${PROJECT_BINARY_DIR})
 if(VELMORA_SANITIZE)
-    # This test is about the installed files. The game's leaks are looked for by the test programs, which keep
-    # Mesa's driver loaded so that its caches can be told from ours (tests/desktop/keep_mesa_loaded.cpp); the
-    # installed game unloads it before the leak checker runs, so here the checker could only report the driver.
+    # The game unloads Mesa's driver before the leak check runs at its exit, so the caches that the driver keeps
+    # show up from an unknown module, which no suppression can name (the test programs keep it loaded, see
+    # tests/desktop/keep_mesa_loaded.cpp; the installed game cannot). Its memory errors are still caught.
     set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

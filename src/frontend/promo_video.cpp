@@ -20,8 +20,9 @@ using namespace widgets;
 
 constexpr double skippedTimer = -1'000'000;
 /// An end picture is a single JPEG of at most the stage at twice its size.
-constexpr platform::PictureLimits endPictureLimits{
-    .maxBytes = std::size_t{4} << 20, .maxPixels = 1600 * 960, .maxTotalPixels = 1600 * 960};
+constexpr platform::PictureLimits endPictureLimits{.maxBytes = std::size_t{4} << 20,
+                                                   .maxPixels = std::int64_t{1600} * 960,
+                                                   .maxTotalPixels = std::int64_t{1600} * 960};
 
 constexpr Point closeAt{758, 42};
 constexpr Point storeAt{732, 414};

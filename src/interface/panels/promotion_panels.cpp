@@ -10,6 +10,7 @@
 #include "club/rules/progress.h"
 #include "interface/panels/staff_parts.h"
 #include "interface/panels/upgrade_panels.h"
+#include "interface/purchase.h"
 #include "shell/sound.h"
 #include "widgets/exterior.h"
 #include "widgets/labels.h"
@@ -143,14 +144,7 @@ void PromotionsPanel::choose(int promotion) {
     shell::Record& record = userVars();
     if (root().rank > club::promotionRanks[promotion]) return club::dialGo(root(), Line::PromotionNeedsRank);
     if (record[key::notorietyTimerOf(promotion)] > 0) return club::dialGo(root(), Line::PromotionRunning);
-    const double price = root().cost.marketingAds[promotion];
-    if (!(record[key::cash] >= price)) {
-        root().fromBuyPage = Panel::Promotions;
-        return open(Panel::GetCash);
-    }
-
-    shell::sfxGo(root(), Sfx::CashPaid);
-    record[key::cash] -= price;
+    if (!pay(root(), root().cost.marketingAds[promotion], Panel::Promotions)) return;
     if (purchaseLines[promotion] != Line::None) club::dialGo(root(), purchaseLines[promotion]);
     root().notorietyPts = root().notorietyEvent[promotion];
     record[key::notorietyTimer] = root().notorietyEventTimer[promotion];
@@ -169,17 +163,19 @@ void PromotionsPanel::choose(int promotion) {
 
 NotorietyGainPanel::NotorietyGainPanel(GameRoot& root) : Page(root, "panell_15", slide::fromBelow) {
     constexpr Rect box{120, 50, 560, 390};
-    addPlate(Plate::Panel, box);
-    starShine_ = &addGroup("starShine", {400, 190});
+    addFrame(box, upper(Text::Promo));
+    starShine_ = &addGroup("starShine", {400, 196});
     auto& rays = starShine_->add<widgets::Widget>("boxx", root, shineLoop + 5);
     rays.addPicture("ui/rays", Point{}, 1.3);
     rays_ = &rays;
     starShine_->addPicture("icons/notoriety", Point{}, 3.2);
-    addSpotlitFigure(*this, "", {196, 420}, widgets::bossLook, widgets::Motion::Cheer, 1.5);
+    addSpotlitFigure(*this, "", {204, 404}, widgets::bossLook, widgets::Motion::Cheer, 1.45);
 
     Widget& fame = addGroup("notorietyBoxx");
     fame.addPicture("icons/notoriety", Point{gaugeBox.x - 20, gaugeBox.centre().y}, 1.1);
     bar_ = &fame.add<widgets::Gauge>("bar", root, gaugeBox, widgets::color::pink);
+    fame.addBoxedText("txx", {gaugeBox.x - 36, gaugeBox.bottom() + 6, gaugeBox.width + 36, 30},
+                      style::label.sized(16).colored(widgets::color::gold), upper(Text::BonusNotoriety));
     marker_ = &fame.addGroup("boxx");
     marker_->addPlate(Plate::Ribbon, Rect::around({0, -34}, 110, 40));
     percent_ = &marker_->addText("txx", Rect::around({0, -37}, 76, 28), style::label.sized(20));
