@@ -30,8 +30,8 @@ constexpr stage::TextStyle meterRate =
 constexpr Rect meterStrip{668, 206, 128, 50};
 
 Rect nameBox(int index) {
-    return {index % 2 == 0 ? leftColumn : rightColumn, firstRow + (index / 2) * rowStep, fieldWidth,
-            fieldHeight};
+    const int row = index / 2;
+    return {index % 2 == 0 ? leftColumn : rightColumn, firstRow + row * rowStep, fieldWidth, fieldHeight};
 }
 
 double nearestWhole(double value) {

@@ -198,6 +198,7 @@ int ByteSource::read(void* context, unsigned char* buffer, int size) {
     if (source.position_ >= source.bytes_.size()) return AVERROR_EOF;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(size, 0)), source.bytes_.size() - source.position_);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): bytes of a video, not a text
     std::memcpy(buffer, source.bytes_.data() + source.position_, count);
     source.position_ += count;
     return static_cast<int>(count);
@@ -345,7 +346,8 @@ void VideoDecoder::run() {
         work.pictureStream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         work.soundStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     }
-    if (work.pictureStream >= 0 && fits(*format->streams[work.pictureStream]->codecpar, limits_)) {
+    if (format != nullptr && work.pictureStream >= 0 &&
+        fits(*format->streams[work.pictureStream]->codecpar, limits_)) {
         const AVStream& stream = *format->streams[work.pictureStream];
         work.pictureCodec = openDecoder(stream, limits_);
         const AVRational rate = av_guess_frame_rate(format, format->streams[work.pictureStream], nullptr);

@@ -31,10 +31,12 @@ constexpr std::array<std::string_view, PromoBox::chainLength> txtStadeKeys{
 constexpr std::size_t maxConfigBytes = std::size_t{16} << 10;
 constexpr int configTimeoutSeconds = 10;
 
-constexpr platform::PictureLimits thumbnailLimits{
-    .maxBytes = std::size_t{1} << 20, .maxPixels = 512 * 512, .maxTotalPixels = std::int64_t{8} << 20};
-constexpr platform::PictureLimits pageLimits{
-    .maxBytes = std::size_t{2} << 20, .maxPixels = 1024 * 1024, .maxTotalPixels = std::int64_t{12} << 20};
+constexpr platform::PictureLimits thumbnailLimits{.maxBytes = std::size_t{1} << 20,
+                                                  .maxPixels = std::int64_t{512} * 512,
+                                                  .maxTotalPixels = std::int64_t{8} << 20};
+constexpr platform::PictureLimits pageLimits{.maxBytes = std::size_t{2} << 20,
+                                             .maxPixels = std::int64_t{1024} * 1024,
+                                             .maxTotalPixels = std::int64_t{12} << 20};
 
 constexpr Rect thumbnailBox{0, 0, 148, 92};
 /// Where the thumbnail stands on each hub page, clear of its buttons.

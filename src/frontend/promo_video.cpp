@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frontend/now_playing.h"
 #include "frontend/promo_box.h"
 #include "platform/device.h"
 #include "platform/url.h"
@@ -19,8 +20,9 @@ using namespace widgets;
 
 constexpr double skippedTimer = -1'000'000;
 /// An end picture is a single JPEG of at most the stage at twice its size.
-constexpr platform::PictureLimits endPictureLimits{
-    .maxBytes = std::size_t{4} << 20, .maxPixels = 1600 * 960, .maxTotalPixels = 1600 * 960};
+constexpr platform::PictureLimits endPictureLimits{.maxBytes = std::size_t{4} << 20,
+                                                   .maxPixels = std::int64_t{1600} * 960,
+                                                   .maxTotalPixels = std::int64_t{1600} * 960};
 
 constexpr Point closeAt{758, 42};
 constexpr Point storeAt{732, 414};
@@ -72,8 +74,10 @@ PromoVideo::PromoVideo(GameRoot& root)
     : Widget(root, 2),
       imgArea_(add<FetchedPicture>("imgArea", root, stage::stageRect, endPictureLimits)),
       screen_(add<Screen>("vid", vid_)),
+      nowPlaying_(add<NowPlaying>("nowPlaying", root)),
       bt_2_(addRoundButton("bt_2", storeAt, Tone::Green, Icon::Play, 76)),
       bt_1_(addRoundButton("bt_1", closeAt, Tone::Red, Icon::No, 56)) {
+    nowPlaying_.moveTo(stage::stageRect.centre());
     setIndex(add<stage::Fill>("", stage::stageRect, color::ink), 0);
     addShield();
     setIndex(*children().back(), 0);
@@ -152,6 +156,7 @@ void PromoVideo::prog() {
 
     visible = state_.videoOn;
     imgArea_.visible = !screen_.visible;
+    nowPlaying_.visible = screen_.visible && (!vid_ || vid_->picture() == nullptr);
     bt_1_.visible = closeShown_;
 }
 

@@ -103,11 +103,18 @@ TEST_F(Overlay, APressOfOneFrameOrNearTheEdgeSelectsNobody) {
     game.frames(4);
     EXPECT_EQ(root.persoOn, 0);
 
-    // Moves the scene so that she stands 5 px from the left edge.
+    // Moves the camera so that she stands 5 px from the left edge, and taps on her there.
+    root.lockCode = shell::Block::Characters;
     root.camWhat = {};
-    scene(root).x += 5 - body.x;
-    tapAt({5, body.y});
+    root.cntSx = scene(root).x += 5 - onScreen(her).x;
+    root.cntSy = scene(root).y += 300 - onScreen(her).y;
+    game.frames(2);
+    ASSERT_NEAR(onScreen(her).x, 5, 1);
+    const double chest = onScreen(her).y - 60;
+    tapAt({5, chest});
     EXPECT_EQ(root.persoOn, 0);
+    tapAt({11, chest});
+    EXPECT_EQ(root.persoOn, her.slot()) << "6 px further in";
 }
 
 TEST_F(Overlay, AnOrderIsWrittenForTheEmployeeWhoThenLetsGoOfTheBoxButNotOfTheCamera) {
@@ -194,7 +201,10 @@ TEST_F(Overlay, TheCardAndTheOutfitShopOpenForAnEmployeeButNotForOneWhoWasFired)
     EXPECT_EQ(root.persoOn, her.slot());
     closePanel(root);
     game.frames(5);
+    EXPECT_EQ(root.persoOn, 0) << "the tap that opened the card ends with no selection";
+    EXPECT_FALSE(root.camWhat);
 
+    select(her);
     fireEmployee(root, dancer);
     game.frames(1);
     ASSERT_TRUE(her.present());
@@ -309,6 +319,42 @@ TEST_F(Overlay, BubblesFollowTheLessonsAndOpenWhatTheirPointIsFor) {
     EXPECT_TRUE(root.pausedd);
 }
 
+TEST_F(Overlay, EachOfTheSevenActionPointsGetsABubbleInViewThatLeadsWhereItShould) {
+    struct Point_ {
+        widgets::Icon icon;
+        Panel panel;
+    };
+    const std::array points{Point_{widgets::Icon::Binder, Panel::Roster},
+                            Point_{widgets::Icon::Office, Panel::Office},
+                            Point_{widgets::Icon::Safe, Panel::Safe},
+                            Point_{widgets::Icon::Trophy, Panel::Achievements},
+                            Point_{widgets::Icon::Liquor, Panel::LiquorStock},
+                            Point_{widgets::Icon::Construction, Panel::Construction},
+                            Point_{widgets::Icon::Door, Panel::None}};
+    enter();
+    root.lockCode = shell::Block::TutorialLauncher;
+    for (int point : oneTo(shell::actionPointCount)) {
+        SCOPED_TRACE(point);
+        lookAt(root.actionsWhat[point]);
+        widgets::Button* bubble = nullptr;
+        for (int number : oneTo(4)) {
+            auto* each = dynamic_cast<widgets::Button*>(
+                game.game().find("interr.gameplay.actions.mc_" + std::to_string(number)).node);
+            if (each->iconn() == static_cast<int>(points[point - 1].icon) && each->shown()) bubble = each;
+        }
+        ASSERT_NE(bubble, nullptr);
+        tapNode(*bubble);
+        if (points[point - 1].panel == Panel::None) {
+            EXPECT_EQ(root.gotoPlace, shell::Place::SubMenu);
+            continue;
+        }
+        EXPECT_EQ(panel(root), points[point - 1].panel);
+        root.constructionOn = false;
+        closePanel(root);
+        game.frames(25);
+    }
+}
+
 TEST_F(Overlay, TheExitDoorIsShutUntilTheLessonOnOrdersIsDone) {
     userVars.setFlag(key::tuto(3), false);
     enter();
@@ -357,8 +403,11 @@ TEST_F(Overlay, TheBannerAnnouncesAnAchievementOnceAndLeaves) {
     EXPECT_EQ(root.achiv, 0);
     EXPECT_TRUE(interr(root).achivs.shown());
     EXPECT_EQ(get("interr.achivs.txx_2"), texts::upperCase(root.txx.achievement(root.langue, 3)));
+    EXPECT_EQ(get("interr.achivs.confetti.frame"), "2");
+    EXPECT_TRUE(game.game().find("interr.achivs.confetti").node->shown());
     game.frames(200);
     EXPECT_FALSE(interr(root).achivs.shown());
+    EXPECT_EQ(get("interr.achivs.confetti.frame"), "1");
 }
 
 TEST_F(Overlay, ThePointerStopsAtTheEdgeAndTurnsTowardsATargetOffScreen) {

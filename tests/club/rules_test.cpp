@@ -37,6 +37,33 @@ TEST_F(ClubRules, AFullScreenPanelStopsTheClubButNotItsBills) {
     EXPECT_LT(userVars[key::newStaffTimer], offers);
 }
 
+TEST_F(ClubRules, TheClubLoopsRunOnceMoreAsAPanelOpensAndResumeAFrameAfterItCloses) {
+    enter();
+    const Character& client = scene(root).character(clientSlots.front());
+    ASSERT_TRUE(client.present());
+    const auto energyUsed = [&] {
+        const double before = client.energy;
+        game.frames(1);
+        return before - client.energy;
+    };
+    game.takeEffects();
+    openPanel(root, Panel::Roster);
+    // The switch frame: the club pauses itself before its characters' turn, and the panel's sound plays.
+    EXPECT_EQ(energyUsed(), 0);
+    EXPECT_EQ(root.slowmotion, 1);
+    EXPECT_TRUE(root.pausedd);
+    EXPECT_EQ(root.display.frameRate, 30);
+    EXPECT_THAT(game.takeEffects(), ::testing::ElementsAre(Sfx::PanelOpened));
+    openPanel(root, Panel::Fire);
+    game.frames(10);
+    EXPECT_THAT(game.takeEffects(), ::testing::Not(::testing::Contains(Sfx::PanelOpened)));
+
+    closePanel(root);
+    EXPECT_EQ(energyUsed(), 0);
+    EXPECT_EQ(root.display.frameRate, 20);
+    EXPECT_NEAR(energyUsed(), 1.6, 1e-9);
+}
+
 TEST_F(ClubRules, HandlersOfAClubLeftEarlierInTheFrameDoNothing) {
     enter();
     root.clearPlace();
@@ -111,13 +138,11 @@ TEST_F(ClubRules, TheBestClubIsCongratulatedOnceButNotAfterItsRewardWasCollected
 
 TEST_F(ClubRules, TheDeveloperToolStaysInFrontOfWhatTheClubAddsLater) {
     enter();
-    stage::Clip& layer = *root.interr;
-    root.TestToolMc = &layer.add<stage::Clip>("tool");
-    const stage::Node& later = layer.add<stage::Clip>("later");
+    ASSERT_NE(root.TestToolMc, nullptr);
+    const stage::Node& later = root.add<stage::Clip>("later");
     game.frames(1);
-    EXPECT_EQ(layer.indexOf(*root.TestToolMc), layer.childCount() - 1);
-    EXPECT_LT(layer.indexOf(later), layer.indexOf(*root.TestToolMc));
-    root.TestToolMc = nullptr;
+    EXPECT_EQ(root.indexOf(*root.TestToolMc), root.childCount() - 1);
+    EXPECT_LT(root.indexOf(later), root.indexOf(*root.TestToolMc));
 }
 
 TEST_F(ClubRules, IncomeOverflowsTheSafeButCountsInFullAndChangesTheRank) {
@@ -160,14 +185,28 @@ TEST_F(ClubRules, TenWarningsSeizeTheClubWithOneAlarm) {
 }
 
 TEST_F(ClubRules, AnUpgradeRaisesOneLevelAndNeverPassesTheTop) {
+    const Row trained{StaffType::Barmaid, 1};
+    const Row best{StaffType::Bouncer, 3};
+    const Row gone{StaffType::Stripper, 2};
+    for (const auto& [row, level] : {std::pair{trained, 4}, {best, 10}}) {
+        userVars.setFlag(key::staff(row), true);
+        userVars[key::staffLvl(row)] = level;
+    }
     enter();
     userVars[key::upTimer(Item::Bar1)] = 100;
     userVars[key::upTimer(Item::Safe)] = 100;
     userVars[key::level(Item::Safe)] = 3;
+    for (const Row row : {trained, best, gone}) userVars[key::staffUpTimer(row)] = 100;
+    game.takeEffects();
     checkUpgradesTimer(root, 1e6);
     EXPECT_EQ(userVars[key::level(Item::Bar1)], 2);
     EXPECT_EQ(userVars[key::level(Item::Safe)], 3);
     EXPECT_EQ(userVars[key::upTimer(Item::Bar1)], 0);
+    EXPECT_EQ(userVars.level(trained), 5);
+    EXPECT_EQ(userVars.level(best), 10);
+    // A row that is not hired keeps its training where it stood.
+    EXPECT_EQ(userVars[key::staffUpTimer(gone)], 100);
+    EXPECT_THAT(game.takeEffects(), ::testing::IsSupersetOf({Sfx::WomanPleased, Sfx::BouncerPleased}));
 }
 
 TEST_F(ClubRules, TimeAwayIsCaughtUpAtEntry) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "club/overlay/feedback.h"
 #include "interface/panels/reward_panels.h"
 #include "platform/settings.h"
+#include "platform/store.h"
+#include "shell/wording.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
 #include "widgets/button.h"
@@ -64,6 +67,41 @@ TEST_F(ClubMenus, TheHudOpensTheLastOfTwoButtonsPressedInOneFrameAndTheBackKeyOp
     tap("mc_1");
     EXPECT_EQ(club::panel(root), Panel::Hud);
     EXPECT_FALSE(root.pausedd);
+}
+
+TEST_F(ClubMenus, TheHudGoesUpWhileALineIsSaidAndComesBackAfter) {
+    enter();
+    club::dialGo(root, texts::Line::TipBarEmpty);
+    game.frames(20);
+    EXPECT_NEAR(game.game().find("interr.panell.boxx_1").node->y, -200, 1);
+    root.dialOn = texts::Line::None;
+    game.frames(20);
+    EXPECT_NEAR(game.game().find("interr.panell.boxx_1").node->y, 0, 1);
+}
+
+TEST_F(ClubMenus, TheOptionsToggleTheSoundAndAChosenLanguageIsKeptAndShown) {
+    enter();
+    show(Panel::GameMenu);
+    tap("mc_5");
+    ASSERT_EQ(club::panel(root), Panel::Options);
+    tap("mc_5");
+    tap("mc_6");
+    EXPECT_TRUE(root.noMuz);
+    EXPECT_TRUE(root.noSfx);
+    EXPECT_EQ(button("mc_5").iconn(), static_cast<int>(widgets::Icon::MusicOff));
+    tap("mc_3");
+    EXPECT_EQ(root.st_qual, platform::Quality::High);
+
+    tap("mc_7");
+    ASSERT_EQ(club::panel(root), Panel::Language);
+    tap("mc_4");
+    EXPECT_EQ(root.langue, texts::Language::German);
+    EXPECT_EQ(root.platform.store.read("langue"), "4");
+    EXPECT_EQ(club::panel(root), Panel::Options);
+    EXPECT_EQ(get("interr.panell.boxx_3.title_1.txx"),
+              shell::tx(root, texts::Text::Options, shell::Case::Upper));
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
 }
 
 TEST_F(ClubMenus, TheLockCodeReadOutShowsOnlyForTesting) {
@@ -161,6 +199,17 @@ TEST_F(ClubMenus, OfTwoNumbersWrittenInOneFrameOnlyTheLastIsBuilt) {
     game.frames(1);
     EXPECT_EQ(game.game().find("interr.panell.boxx_1").node, nullptr);
     EXPECT_NE(game.game().find("interr.panell.boxx_8").node, nullptr);
+}
+
+TEST_F(ClubMenus, TheRankingIsReadFromTheOfficeAndLeadsBackThere) {
+    enter();
+    show(Panel::Office);
+    tap("mc_3");
+    ASSERT_EQ(club::panel(root), Panel::TopClubs);
+    EXPECT_TRUE(
+        game.game().find("interr.panell.boxx_8.boxx_1.mc_" + std::to_string(root.rank)).node->shown());
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::Office);
 }
 
 TEST_F(ClubMenus, AnAchievementIsPickedOnlyByAFreshPressOnOneThatWaits) {

@@ -295,6 +295,21 @@ TEST_F(StaffPanels, TheLastTrainingCostsTheTopPriceAndARunningOneGoesStraightToI
     EXPECT_EQ(club::panel(root), Panel::UpgradeTimer) << "no second training while one runs";
 }
 
+TEST_F(StaffPanels, ATrainingShortOfCashHandsOverAndComesBackToAFreshOffer) {
+    employ(first);
+    userVars[key::cash] = 100;
+    enter();
+    show(Panel::LevelUp);
+    tap("mc_2");
+    EXPECT_EQ(club::panel(root), Panel::GetCash);
+    EXPECT_EQ(root.fromBuyPage, Panel::LevelUp);
+    EXPECT_EQ(userVars[key::staffUpTimer(first)], 0);
+    EXPECT_EQ(userVars[key::cash], 100);
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::LevelUp);
+    EXPECT_EQ(root.fromBuyPage, Panel::None);
+}
+
 TEST_F(StaffPanels, ABouncersTrainingOffersTwoBonusesAndADancersThree) {
     const Row doorman{StaffType::Bouncer, 1};
     employ(first);

@@ -69,6 +69,7 @@ TEST_F(Upgrades, ATableIsBoughtWaitedForAndTheNextFinishedWithGold) {
     ASSERT_EQ(club::panel(root), Panel::ObjectUpgrade);
     EXPECT_EQ(get("constructionWhat"), "table_1");
     EXPECT_EQ(get("constructionCost"), "table");
+    EXPECT_EQ(get("constructionOb"), "ob_1");
     game.frames(10);
     // The preview shows the level to come while the record keeps the old one.
     EXPECT_EQ(club::scene(root).furnitureOf(Item::Table1).level(), 2);

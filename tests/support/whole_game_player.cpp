@@ -1,9 +1,8 @@
 #include "support/whole_game_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <vector>
 
 #include "club/overlay/interface_layer.h"
@@ -31,6 +30,11 @@ until gotoPlace 4 300; frames 20)";
 constexpr std::array<std::pair<std::string_view, int>, 5> props{
     {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
 
+/// The action bubbles that lead to the chores, by their numbers.
+constexpr int officeBubble = 2;
+constexpr int safeBubble = 3;
+constexpr int fridgeBubble = 5;
+constexpr int constructionBubble = 6;
 constexpr int doorBubble = 7;
 
 /// The ranks at which the four promotions open.
@@ -43,7 +47,7 @@ constexpr std::array<std::string_view, 18> items{
     "lockers", "safe",    "dressingtable", "urinals", "facade",  "parking"};
 
 /// How many looks apart the player takes on each chore again.
-constexpr std::array<int, 8> errandSpacing{0, 240, 900, 700, 300, 500, 400, 300};
+constexpr std::array<int, 8> errandSpacing{0, 240, 900, 700, 300, 200, 60, 300};
 
 std::string panelPath(int number) {
     return "interr.panell.boxx_" + std::to_string(number) + ".";
@@ -74,7 +78,24 @@ void collectButtons(const stage::Node& node, std::vector<const widgets::Button*>
     }
 }
 
+/// The first node of that name under the node, looking into unnamed groups too.
+const stage::Node* descendant(const stage::Node& node, std::string_view name) {
+    const stage::Clip* clip = node.asClip();
+    if (clip == nullptr) return nullptr;
+    for (const auto& child : clip->children()) {
+        if (child->name() == name) return child.get();
+        if (const stage::Node* found = descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool WholeGamePlayer::showsWithin(const std::string& path, std::string_view name) {
+    const stage::Node* node = driver().game().find(path).node;
+    const stage::Node* found = node != nullptr ? descendant(*node, name) : nullptr;
+    return found != nullptr && found->shown();
+}
 
 void WholeGamePlayer::startNewGame() {
     run(newGame);
@@ -91,11 +112,6 @@ void WholeGamePlayer::continueGame() {
 }
 
 void WholeGamePlayer::backIntoClub() {
-    // A seized club is settled on the rank map before it opens again.
-    if (shows("submenuu.boxx_2.bar_seizure")) {
-        run("tap submenuu.boxx_2.bar_seizure.mc_1; frames 20");
-        ++done.settled;
-    }
     // After a day away a gift waits to be picked: the middle box.
     frames(30);
     if (shows("orvikAppsBox.dailyGift")) {
@@ -103,49 +119,65 @@ void WholeGamePlayer::backIntoClub() {
         for (int look = 0; look < 100 && shows("orvikAppsBox.dailyGift"); ++look) frames(5);
         ++done.gifts;
     }
+    // A seized club is settled on the rank map before it opens again.
+    if (shows("submenuu.boxx_2.bar_seizure")) {
+        run("tap submenuu.boxx_2.bar_seizure.mc_1; frames 20");
+        ++done.settled;
+    }
     run("tap submenuu.boxx_2.bar_1.mc_1; until gotoPlace 4 600; frames 20");
     lastDone_.fill(looks_ - 100000);
+    resting_ = false;
     entered_ = looks_;
 }
 
 void WholeGamePlayer::quitToMainMenu() {
+    resting_ = true;
+    const std::string menu = panelPath(1) + "mc_0";
     ASSERT_TRUE(playUntil(
         [&] {
-            return panel() == static_cast<int>(Panel::Hud) && errand_ == Errand::None &&
-                   number("dialOn") == 0;
+            const bool free = panel() == static_cast<int>(Panel::Hud) && errand_ == Errand::None;
+            if (!free || number("dialOn") != 0 || !usable(menu) || !tries("tap " + menu)) return false;
+            frames(10);
+            return panel() == static_cast<int>(Panel::GameMenu);
         },
-        400));
-    run("tap " + panelPath(1) + "mc_0; until interr.panell.frame 2 60; frames 20");
-    run("tap " + panelPath(2) + "mc_0; until interr.panell.frame 5 60; frames 20");
+        3000))
+        << state();
+    run("frames 20; tap " + panelPath(2) + "mc_0; until interr.panell.frame 5 60; frames 20");
     run("tap " + panelPath(5) + "mc_2; until gotoPlace 1 600");
 }
 
-void WholeGamePlayer::stepOut(double seconds) {
-    ASSERT_TRUE(playUntil(
+bool WholeGamePlayer::stepOut(double seconds) {
+    resting_ = true;
+    const auto best = [&] { return panel() == static_cast<int>(Panel::BestClub); };
+    EXPECT_TRUE(playUntil(
         [&] {
-            if (place() != 4) return true;
+            if (place() != 4 || best()) return true;
             if (panel() != static_cast<int>(Panel::Hud) || errand_ != Errand::None) return false;
-            useProp("", doorBubble);
+            useProp(doorBubble);
             frames(10);
             return place() != 4;
         },
         600))
         << state();
+    // The best club's message is not to be walked past.
+    if (best()) return false;
     run("until gotoPlace 2 600; frames 30; away " + std::to_string(seconds));
     backIntoClub();
+    return true;
 }
 
 double WholeGamePlayer::spare() {
     // The safe's next level comes first: it is what the club earns while its owner is away.
-    const double safe = number("userVars.safe");
-    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(static_cast<int>(safe) + 1)) : 0;
+    const int safe = whole("userVars.safe");
+    const double saving = safe < 3 ? number("cost.safe_" + std::to_string(safe + 1)) : 0;
     return cash() - reserve - saving;
 }
 
 bool WholeGamePlayer::eveningOver() {
     // The celebrity is not left alone in the club: her visits are what her story is made of.
-    constexpr int shortestEvening = 160;
-    if (looks_ - entered_ < shortestEvening || get("cnt.c_14.frame") == "2") return false;
+    // Nor is Officer John kept waiting.
+    if (looks_ - entered_ < eveningLooks || get("cnt.c_14.frame") == "2" || get("cnt.c_16.frame") == "2")
+        return false;
     return choresDone();
 }
 
@@ -182,8 +214,6 @@ bool WholeGamePlayer::usable(const std::string& path) {
 bool WholeGamePlayer::playUntil(const std::function<bool()>& reached, int looks) {
     for (int look = 0; look < looks; ++look) {
         if (reached()) return true;
-        if (std::getenv("WHOLE_TRACE") != nullptr && (look % 200 == 0 || panel() != 1))
-            std::cerr << state() << "\n";
         act();
         frames(5);
     }
@@ -195,7 +225,13 @@ bool WholeGamePlayer::act() {
     if (place() != 4) return false;
     const int shown = panel();
     const bool hud = shown == static_cast<int>(Panel::Hud);
-    if (hud && number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
+    if (hud && number("dialOn") != 0 && shows("interr.dial")) {
+        if (++reading_ < readingLooks) return false;
+        reading_ = 0;
+        const int line = whole("dialOn");
+        if (seen.empty() || seen.back() != line) seen.push_back(line);
+        return tries("tap interr.dial.mc_1");
+    }
     if (shows("interr.tuto.boxx_24.mc_1")) return tries("tap interr.tuto.boxx_24.mc_1");
     if (shown == static_cast<int>(Panel::Roster) && entry(2) != 2) return hireAsGuided();
     if (shown != static_cast<int>(Panel::Hud)) {
@@ -223,7 +259,9 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
-    if (!tutorialDone() || shows("interr.gameplay.arrow")) return followTutorial();
+    if (step() < 2) pointedAt_.clear();
+    if (tutorialDone() && collectStar()) return true;
+    if (!tutorialDone() || shows("interr.gameplay.arrow") || !pointedAt_.empty()) return followTutorial();
     return inClub();
 }
 
@@ -245,9 +283,17 @@ bool WholeGamePlayer::followTutorial() {
         tapFlashing(*driver().game().find("interr.gameplay.persoOn").node))
         return true;
     if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-    if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
+    if (!shows("interr.gameplay.arrow")) {
+        // The step still waits on whom the pointer showed: the player taps them again.
+        if (!pointedAt_.empty() && number("persoOn") == 0 && !underABubble("cnt." + pointedAt_))
+            return tries("tap cnt." + pointedAt_);
+        return orderWaitingStaff();
+    }
     const std::string target = get("arrow");
-    if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
+    if (target.starts_with("c_")) {
+        pointedAt_ = target;
+        return tries("tap cnt." + target) || dragTowardPointer();
+    }
     for (const auto& [prop, purpose] : props) {
         if (target != prop) continue;
         for (int bubble = 1; bubble <= 7; ++bubble) {
@@ -259,7 +305,7 @@ bool WholeGamePlayer::followTutorial() {
 }
 
 bool WholeGamePlayer::giveFirstOrder() {
-    const int selected = static_cast<int>(number("persoOn"));
+    const int selected = whole("persoOn");
     const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
     if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
     ordered_[selected] = true;
@@ -268,7 +314,7 @@ bool WholeGamePlayer::giveFirstOrder() {
 
 bool WholeGamePlayer::orderWaitingStaff() {
     if (entry(3) != 2) return false;
-    if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
+    if (const int selected = whole("persoOn"); selected >= 2 && selected <= 13) {
         const bool dancer = selected <= 5;
         const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
         return tries("tap interr.gameplay.persoOn." + order);
@@ -359,7 +405,7 @@ bool WholeGamePlayer::dragTowardPointer() {
 
 // The running club -------------------------------------------------------------------------------------
 
-bool WholeGamePlayer::useProp(std::string_view prop, int point) {
+bool WholeGamePlayer::useProp(int point) {
     for (int bubble = 1; bubble <= 7; ++bubble) {
         const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
         if (number(path + ".what") == point && usable(path)) {
@@ -369,26 +415,43 @@ bool WholeGamePlayer::useProp(std::string_view prop, int point) {
         }
     }
     // The bubble stands over its prop: the view is dragged towards it.
-    const std::string at =
-        "cnt." + (prop.empty() ? get("actionsWhat_" + std::to_string(point)) : std::string(prop));
+    const std::string at = "cnt." + get("actionsWhat_" + std::to_string(point));
     dragToward(number("cnt.x") + number(at + ".x"), number("cnt.y") + number(at + ".y"));
     return false;
 }
 
 WholeGamePlayer::Errand WholeGamePlayer::nextErrand() {
-    for (int number = 1; number < std::ssize(chores); ++number) {
-        const auto errand = static_cast<Errand>(number);
+    // Money first, then what keeps the club open, then what makes it grow.
+    for (const Errand errand : {Errand::Collect, Errand::Bills, Errand::Stock, Errand::Build, Errand::Promote,
+                                Errand::Hire, Errand::Train}) {
+        const auto number = static_cast<int>(errand);
         if (chores[number] && looks_ - lastDone_[number] >= errandSpacing[number]) return errand;
     }
     return Errand::None;
 }
 
+bool WholeGamePlayer::collectStar() {
+    for (int star = 1; star <= 5; ++star) {
+        const std::string path = "cnt.star_" + std::to_string(star);
+        if (get(path + ".frame") != "2" || !shows(path)) continue;
+        const double x = number("cnt.x") + number(path + ".x");
+        const double y = number("cnt.y") + number(path + ".y") - 20;
+        if (x < 30 || x > 770 || y < 80 || y > 460) continue;
+        if (tries("tap " + std::to_string(x) + " " + std::to_string(y))) {
+            ++done.stars;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool WholeGamePlayer::inClub() {
     if (errand_ == Errand::None) {
         if (number("persoOn") != 0 && shows("interr.gameplay.persoOn") && trainee_ == 0) {
-            // Nobody selected is wanted: a tap on the floor lets go.
+            // Whoever stands selected gets an order, which lets go of them.
             return orderWaitingStaff();
         }
+        if (resting_) return false;
         errand_ = nextErrand();
         errandLooks_ = 0;
         trainee_ = 0;
@@ -407,13 +470,13 @@ bool WholeGamePlayer::inClub() {
 bool WholeGamePlayer::startErrand(Errand errand) {
     const std::string hud = panelPath(1);
     switch (errand) {
-        case Errand::Collect: return useProp("safe", 3);
-        case Errand::Bills: return useProp("office", 2);
-        case Errand::Stock: return useProp("fridge", 5);
+        case Errand::Collect: return useProp(safeBubble);
+        case Errand::Bills: return useProp(officeBubble);
+        case Errand::Stock: return useProp(fridgeBubble);
         case Errand::Promote: return tapIfUsable(hud + "plus_5");
         case Errand::Hire: return tapIfUsable(hud + "plus_3");
         case Errand::Train: return trainSomeone();
-        case Errand::Build: return useProp("construction", 6);
+        case Errand::Build: return useProp(constructionBubble);
         case Errand::None: return false;
     }
     return false;
@@ -532,11 +595,16 @@ bool WholeGamePlayer::promote() {
         for (int promotion = 4; promotion >= 1; --promotion) {
             const std::string card = at + "mc_" + std::to_string(promotion);
             const double price = number("cost.marketingAds_" + std::to_string(promotion));
-            const bool open = rank() <= promotionGates[promotion] && !shows(card + ".activatedBoxx");
-            // Promotions bring few guests to a club that earns while its owner is away: they are bought
-            // when the tutorial asks, or with money to spare.
-            const bool affordable = tutorialDone() ? spare() >= 2 * price : cash() >= price;
-            if (open && affordable && tries("tap " + card)) {
+            const bool open = rank() <= promotionGates[promotion] && !showsWithin(card, "activatedBoxx");
+            // Promotions bring few guests to a club that earns while its owner is away: the player tries
+            // each once, and books the celebrity with the DJ for a night of both.
+            const bool tried = number("userVars.promoDid_" + std::to_string(promotion)) == 2;
+            const bool nightOfBoth = (promotion == 4 && !showsWithin(at + "mc_3", "activatedBoxx") &&
+                                      spare() >= price + number("cost.marketingAds_3")) ||
+                                     (promotion == 3 && showsWithin(at + "mc_4", "activatedBoxx"));
+            const bool wanted = !tutorialDone() || !tried || nightOfBoth;
+            const bool affordable = tutorialDone() ? spare() >= price : cash() >= price;
+            if (open && wanted && affordable && tries("tap " + card)) {
                 ++done.promotions;
                 finishErrand();
                 return true;

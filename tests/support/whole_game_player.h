@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -28,8 +30,9 @@ public:
     void continueGame();
     /// From the club to the main menu by the game menu.
     void quitToMainMenu();
-    /// From the club to the rank map by the door, then back in after the time away.
-    void stepOut(double seconds);
+    /// From the club to the rank map by the door, then back in after the time away; false if the
+    /// best-club message came first.
+    bool stepOut(double seconds);
     /// From the rank map into the club, settling a seizure first.
     void backIntoClub();
     /// Whether every chore has had its turn since the player last came in.
@@ -42,13 +45,18 @@ public:
     /// Plays until the condition holds; false if it does not within so many looks.
     bool playUntil(const std::function<bool()>& reached, int looks);
 
-    int panel() { return static_cast<int>(number("interr.panell.frame")); }
-    int place() { return static_cast<int>(number("gotoPlace")); }
+    /// A shown number as a whole one; 0 where nothing shows.
+    int whole(std::string_view path) {
+        const double value = number(path);
+        return std::isfinite(value) ? static_cast<int>(value) : 0;
+    }
+    int panel() { return whole("interr.panell.frame"); }
+    int place() { return whole("gotoPlace"); }
     double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
     double cash() { return number("userVars.cash"); }
     /// The cash that the player is ready to spend on other things than bills and the safe.
     double spare();
-    int rank() { return static_cast<int>(number("rank")); }
+    int rank() { return whole("rank"); }
     bool tutorialDone() { return entry(5) == 2; }
     /// What stands on the screen, for a failure to tell.
     std::string state();
@@ -58,6 +66,12 @@ public:
     OfficerAnswer officerAnswer = OfficerAnswer::Pay;
     /// Which chores the player takes on once the tutorial is over.
     std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
+    /// How many looks the player gives a line of dialogue before tapping it away.
+    int readingLooks = 0;
+    /// The dialogue lines that the player has read, in order.
+    std::vector<int> seen;
+    /// The shortest evening in the club, in looks.
+    int eveningLooks = 160;
     /// Cash kept back from promotions and upgrades for the bills.
     double reserve = 600;
     /// How many strippers the player wants on the roster, and how many of each other kind.
@@ -67,11 +81,13 @@ public:
     /// Counts of what the player has done, for the tests to check.
     struct Done {
         int collected = 0, billsPaid = 0, officerPaid = 0, restocked = 0, promotions = 0, hired = 0,
-            trained = 0, built = 0, settled = 0, gifts = 0;
+            trained = 0, built = 0, settled = 0, gifts = 0, stars = 0;
     } done;
 
 protected:
     bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
+    /// Whether something of that name shows inside the object.
+    bool showsWithin(const std::string& path, std::string_view name);
     bool tries(const std::string& command) { return !fails(command); }
     const widgets::Button* button(const std::string& path);
     bool usable(const std::string& path);
@@ -79,7 +95,7 @@ protected:
 
 private:
     // The tutorial.
-    int step() { return static_cast<int>(number("interr.tuto.frame")) - 10; }
+    int step() { return whole("interr.tuto.frame") - 10; }
     bool followTutorial();
     /// Taps the first button under the node that flashes for attention.
     bool tapFlashing(const stage::Node& node);
@@ -94,9 +110,12 @@ private:
 
     // The running club.
     bool inClub();
+    /// Taps a star that flies on the screen.
+    bool collectStar();
     bool inPanel(int number);
     bool startErrand(Errand errand);
-    bool useProp(std::string_view prop, int point);
+    /// Taps the action bubble of that number, or drags the view towards its prop.
+    bool useProp(int point);
     Errand nextErrand();
     bool promote();
     bool hireStaff();
@@ -113,12 +132,17 @@ private:
     int errandLooks_ = 0;
     int looks_ = 0;
     std::array<int, 8> lastDone_{};
-    int trainee_ = 0;
     bool acted_ = false;
     bool wasInPanel_ = false;
     int lastPanel_ = 0;
     int entered_ = 0;
     int builds_ = 0;
+    int trainee_ = 0;
+    int reading_ = 0;
+    /// The character that the shown tutorial step pointed at last.
+    std::string pointedAt_;
+    /// Set once the player means to leave: no chore is begun.
+    bool resting_ = false;
     int panelLooks_ = 0;
 };
 

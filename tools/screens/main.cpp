@@ -244,6 +244,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::path folder = "build/screens";
     std::vector<std::string> wanted;
     std::vector<std::string> names;
+    names.reserve(std::size(groups));
     for (const Group& group : groups) names.emplace_back(group.name);
 
     CLI::App commandLine("Takes a picture of every screen of the game.", "velmora-screens");

@@ -74,6 +74,8 @@ void giveOrder(GameRoot& root, Character& employee, Order order) {
     interr(root).gameplay.actionLabel(texts::Text::OrderDance + (static_cast<int>(order) - 1));
     bubbleGo(root, employee.slot(), bubblesBeforeOrders + static_cast<int>(order));
     root.persoOn = 0;
+    // The release that gave the order is no tap on the floor, so the camera stays with the employee.
+    root.persoFromClicked = false;
 }
 
 int staffUnder(const GameRoot& root, Point pointer) {
@@ -147,14 +149,10 @@ void SelectionBox::followPointer() {
         if (game.persoClicked != 0) game.pressedTimer = lastSearchFrame + 1;
         return;
     }
-    if (game.persoFromClicked) {
+    if (game.persoFromClicked && std::ranges::none_of(buttons_, &widgets::Button::act)) {
         game.persoFromClicked = false;
-        // The release that pressed one of the box's buttons is no tap on the floor: the order keeps the
-        // camera on the one who was given it.
-        if (std::ranges::none_of(buttons_, &widgets::Button::act)) {
-            game.persoOn = game.fromDrag ? 0 : game.persoClicked;
-            game.camWhat = game.persoOn != 0 ? SceneId::character(game.persoOn) : SceneId{};
-        }
+        game.persoOn = game.fromDrag ? 0 : game.persoClicked;
+        game.camWhat = game.persoOn != 0 ? SceneId::character(game.persoOn) : SceneId{};
     }
     game.persoClicked = 0;
 }

@@ -148,6 +148,7 @@ void ConstructionPanel::pick(int row) {
         return;
     }
     root().constructionWhat = object.item;
+    root().constructionOb = club::Scene::idOf(object.item);
     root().constructionTxx = static_cast<int>(object.name);
     if (shell::isExterior(object.item)) {
         root().fromUpgradeMap = object.item == Item::Facade ? 1 : 2;

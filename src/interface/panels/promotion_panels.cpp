@@ -10,6 +10,7 @@
 #include "club/rules/progress.h"
 #include "interface/panels/staff_parts.h"
 #include "interface/panels/upgrade_panels.h"
+#include "interface/purchase.h"
 #include "shell/sound.h"
 #include "widgets/exterior.h"
 #include "widgets/labels.h"
@@ -145,14 +146,7 @@ void PromotionsPanel::choose(int promotion) {
     shell::Record& record = userVars();
     if (root().rank > club::promotionRanks[promotion]) return club::dialGo(root(), Line::PromotionNeedsRank);
     if (record[key::notorietyTimerOf(promotion)] > 0) return club::dialGo(root(), Line::PromotionRunning);
-    const double price = root().cost.marketingAds[promotion];
-    if (!(record[key::cash] >= price)) {
-        root().fromBuyPage = Panel::Promotions;
-        return open(Panel::GetCash);
-    }
-
-    shell::sfxGo(root(), Sfx::CashPaid);
-    record[key::cash] -= price;
+    if (!pay(root(), root().cost.marketingAds[promotion], Panel::Promotions)) return;
     if (purchaseLines[promotion] != Line::None) club::dialGo(root(), purchaseLines[promotion]);
     root().notorietyPts = root().notorietyEvent[promotion];
     record[key::notorietyTimer] = root().notorietyEventTimer[promotion];

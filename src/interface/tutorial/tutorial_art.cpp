@@ -9,7 +9,6 @@ namespace velmora::interface {
 namespace {
 
 using stage::Point;
-using widgets::Widget;
 namespace style = widgets::style;
 using stage::Rect;
 

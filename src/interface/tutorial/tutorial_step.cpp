@@ -1,5 +1,7 @@
 #include "interface/tutorial/tutorial_step.h"
 
+#include <limits>
+
 #include "club/overlay/announcements.h"
 #include "club/overlay/interface_layer.h"
 #include "club/overlay/scene_overlay.h"
@@ -161,13 +163,13 @@ void TutorialStep::placeMessages() {
             message->moveTo({400, 240});
             continue;
         }
-        const Point* best = nullptr;
-        double least = 0;
+        const Point* best = bannerPlaces.data();
+        double least = std::numeric_limits<double>::infinity();
         for (const Point& place : bannerPlaces) {
             double covered = 0;
             // All that the message draws, the boss leaning out of it included.
             for (const Rect& target : asked) covered += overlap(message->bounds().moved(place), target);
-            if (best == nullptr || covered < least) best = &place, least = covered;
+            if (covered < least) best = &place, least = covered;
         }
         // A message that has just come up stands at once; one that moves out of the way glides.
         if (message->x == 0 && message->y == 0) message->moveTo(*best);
