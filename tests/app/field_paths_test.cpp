@@ -75,7 +75,10 @@ TEST_F(FieldPaths, EveryFamilyIsReachedFromTheRoot) {
         "interr.gameplay.bubble_1", "interr.gameplay.bubble_6", "interr.gameplay.arrow",
         "interr.gameplay.persoOn", "interr.panell.boxx_1.cashBoxx.txx",
         "interr.panell.boxx_1.notorietyBoxx.bar", "interr.panell.boxx_1.lockCode",
-        "interr.panell.boxx_1.mc_0", "interr.panell.boxx_1.plus_5", "orvikAppsBox.video",
+        "interr.panell.boxx_1.mc_0", "interr.panell.boxx_1.plus_5", "interr.gameplay.actions.mc_4.what",
+        "interr.gameplay.activityBoxx.mc_4.iconn", "interr.dial.boxx_1.txx", "interr.dial.mc_1",
+        "interr.achivs.txx_1", "interr.achivs.confetti", "orvikAppsBox.video",
+        "orvikAppsBox.video.nowPlaying.mc_8", "muzsfx.muz", "muzsfx.sfx.featuredGirlShow",
         // The developer tools.
         "TestToolMc.txx_1", "TestToolMc.txx_10", "TestToolMc.txx_var", "TestToolMc.txx", "TestToolMc.txx_ck",
         "TestToolMc.bt_1", "TestToolMc.bt_2", "TestToolMc.debugStade", "TestToolMc.debugActivated",
