@@ -1,5 +1,5 @@
 # The everyday commands. Each installs the Debian packages that it lacks, and builds into build/.
-.PHONY: play test build configure serve sanitize soak bench install package format check-format audio sheets clean
+.PHONY: play test build configure serve sanitize soak bench tidy install package format check-format audio sheets screens clean
 
 SOURCES = $(shell find src server tools tests bench -name '*.h' -o -name '*.cpp')
 JOBS = $(shell nproc)
@@ -34,13 +34,18 @@ soak:
 	@tools/install_packages.sh build
 	cmake --preset sanitize
 	cmake --build build/sanitize --target soak_tests
-	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Damaged|KilledWhileSaving|OwnDisk)' \
+	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Parts/Damaged[A-Za-z]+|KilledWhileSaving|OwnDisk)\.' \
 		-j$(JOBS) --output-on-failure
 
 # Runs on a virtual display; the figures are listed beside their targets at the end.
 bench: configure
 	cmake --build build --target velmora-bench velmora
 	tools/bench.sh build
+
+# The checks of .clang-tidy over the game, the server, the tools and the benchmarks.
+tidy: configure
+	@tools/install_packages.sh lint
+	run-clang-tidy-16 -p build -quiet -j$(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|server|tools|bench)/'
 
 PREFIX ?= /usr/local
 install: build
@@ -65,6 +70,11 @@ audio:
 sheets: configure
 	cmake --build build --target velmora-sheets
 	build/velmora-sheets --out docs
+
+# Every page, panel and tutorial step in build/screens/, with a contact sheet of each group.
+screens: configure
+	cmake --build build --target velmora-screens
+	tools/screens/shoot_all.sh build
 
 clean:
 	rm -rf build

@@ -33,7 +33,7 @@ double statusBytes(const std::string& field) {
 void ClubFrame(benchmark::State& state) {
     FullClub& club = fullClub();
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         club.frame();
         if (++frame % framesBetweenRefills == 0) club.refill();
     }
@@ -46,7 +46,7 @@ void ClubFrameDrawn(benchmark::State& state) {
     int frame = 0;
     double drawCalls = 0;
     double paintings = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         const auto cost = club.frameDrawn();
         drawCalls += cost.drawCalls;
         paintings += cost.paintings;
@@ -58,22 +58,27 @@ void ClubFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(ClubFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
 
-/// Each iteration brings on an event, and its time is that of the slowest frame, drawn, that follows.
+/// Each iteration brings on an event in its first frame, as the game's own events come, and its time is that
+/// of the slowest frame, drawn, from then on. Between iterations, untimed, the club is filled up again and
+/// whoever came is drawn once, so that one event's cost does not fall on the next.
 template <typename Event>
 void worstFrameAfter(benchmark::State& state, Event event) {
     FullClub& club = fullClub();
     double worst = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         double slowest = 0;
-        event(club);
         for (int frame = 0; frame < framesAfterAnEvent; ++frame) {
             const Clock::time_point start = Clock::now();
+            if (frame == 0) event(club);
             club.frameDrawn();
             slowest = std::max(slowest, millisecondsSince(start));
         }
         state.SetIterationTime(slowest / 1000);
         worst = std::max(worst, slowest);
+        state.PauseTiming();
         club.refill();
+        for (int frame = 0; frame < framesAfterAnEvent; ++frame) club.frameDrawn();
+        state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst;
 }

@@ -5,6 +5,7 @@
 #include "desktop/process.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
+#include "support/settled_record.h"
 
 namespace velmora::bench {
 namespace {
@@ -20,14 +21,10 @@ drive::Options optionsIn(const std::filesystem::path& folder) {
     return options;
 }
 
-void settle(shell::Record& record) {
-    for (int step : oneTo(shell::tutorialCount)) record.setFlag(key::tuto(step), true);
-    for (int number : oneTo(shell::achievementCount)) record.setFlag(key::ac(number), true);
-    for (int number : oneTo(shell::promotionCount)) record.setFlag(key::promo(number), true);
-    for (const shell::Bill bill : shell::allBills) record[key::billsTimer(bill)] = never;
-    record.setFlag(key::clubFinalRankMsg, false);
-    record[key::clubValue] = 1e6;
-    record[key::doruvEvents] = 8;
+}  // namespace
+
+void settleRecord(shell::Record& record) {
+    testing::settleRecord(record);
     record[key::level(shell::Item::Facade)] = 1;
     for (const shell::Row row : shell::allRows) {
         if (row.slot > std::ssize(club::slotsOf(row.type))) continue;
@@ -37,34 +34,12 @@ void settle(shell::Record& record) {
     }
 }
 
-}  // namespace
-
-FullClub::FullClub() : driver_(optionsIn(folder_.path())) {
-    driver_.frames(settlingFrames);
-    shell::startNewRecord(root());
-    settle(root().userVars);
-    shell::saveGo(root());
-    shell::gotoGameplay(root());
-    driver_.frames(2);
-    root().duvodTipTimer = never;
-    refill();
-    driver_.frames(settlingFrames);
-    refill();
+void keepBusy(GameRoot& root) {
+    root.userVars[key::notoriety] = 100;
+    root.userVars[key::beersInventory] = shell::fullBeerStock;
 }
 
-void FullClub::frame() {
-    root().userVars[key::notoriety] = 100;
-    root().userVars[key::beersInventory] = shell::fullBeerStock;
-    driver_.frames(1);
-}
-
-desktop::Offscreen::FrameCost FullClub::frameDrawn() {
-    frame();
-    return driver_.screen().drawFrame(driver_.drawList());
-}
-
-void FullClub::refill() {
-    GameRoot& game = root();
+void refillClub(GameRoot& game) {
     const auto present = [&game](club::Slots slots) {
         return std::ranges::count_if(
             slots, [&game](int slot) { return club::scene(game).character(slot).present(); });
@@ -80,6 +55,33 @@ void FullClub::refill() {
         club::Character& guest = club::scene(game).character(slot);
         if (!guest.present()) club::spawn(game, guest, kind);
     }
+}
+
+FullClub::FullClub() : driver_(optionsIn(folder_.path())) {
+    driver_.frames(settlingFrames);
+    shell::startNewRecord(root());
+    settleRecord(root().userVars);
+    shell::saveGo(root());
+    shell::gotoGameplay(root());
+    driver_.frames(2);
+    root().duvodTipTimer = never;
+    refill();
+    driver_.frames(settlingFrames);
+    refill();
+}
+
+void FullClub::frame() {
+    keepBusy(root());
+    driver_.frames(1);
+}
+
+desktop::Offscreen::FrameCost FullClub::frameDrawn() {
+    frame();
+    return driver_.screen().drawFrame(driver_.drawList());
+}
+
+void FullClub::refill() {
+    refillClub(root());
 }
 
 }  // namespace velmora::bench

@@ -9,6 +9,13 @@
 
 namespace velmora::bench {
 
+/// Rank 1, the tutorial behind, no bill falling due, and every staff slot filled and on shift.
+void settleRecord(shell::Record& record);
+/// Brings the clients back up to eight, and the celebrity, the DJ and the officer back.
+void refillClub(GameRoot& root);
+/// Keeps the clients coming and the bars stocked.
+void keepBusy(GameRoot& root);
+
 /// The club at its fullest: every staff slot filled and on shift, eight clients, the celebrity, the DJ and
 /// the officer; rank 1 and the tutorial behind it, and no bill falling due. Saves go to a real folder.
 class FullClub {

@@ -6,19 +6,8 @@
 
 #include <cstdlib>
 
-#include "app/game.h"
-#include "desktop/curl_http.h"
-#include "desktop/desktop_services.h"
-#include "desktop/file_store.h"
-#include "desktop/mixer_audio.h"
-#include "desktop/paint_masks.h"
-#include "desktop/process.h"
-#include "desktop/system_clock.h"
 #include "desktop/temp_dir.h"
-#include "desktop/window.h"
-#include "full_club.h"
-#include "platform/settings.h"
-#include "stage/stage.h"
+#include "launch/desktop_game.h"
 
 extern char** environ;
 
@@ -30,26 +19,15 @@ using namespace desktop;
 /// From nothing to the first frame shown in a window, as the program's main does it.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("there is no display");
-    for (auto _ : state) {
-        const TempDir folder;
-        SystemClock clock;
-        const platform::Settings settings;
-        const std::filesystem::path assets = findAssets();
-        FileStore store(folder.path());
-        Window window(PixelSize{1600, 960});
-        MixerAudio audio(assets / "audio");
-        CurlHttp http(settings);
-        const DesktopServices services(settings);
-        const platform::Platform platform{settings, audio, store, http, clock, window, services.services()};
-        app::Game game(platform, assets, 1);
-        hitTestByPaint(game.stage().art());
-        window.setIcon(game.stage().art().picture("brand/app_icon"));
-        window.onActive = [&game](bool active) { game.setActive(active); };
-        stage::DrawList list;
-        window.pollEvents(game.stage().input());
-        game.runFrame();
-        game.render(list);
-        window.show(list);
+    const TempDir folder;
+    // No settings file of the developer's gets in.
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    int run = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
+        launch::DesktopGame game({.windowSize = PixelSize{1600, 960},
+                                  .dataDir = folder.path() / std::to_string(++run),
+                                  .seed = 1});
+        game.showFrame();
     }
 }
 BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -58,7 +36,7 @@ BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void ProgramLoads(benchmark::State& state) {
     const std::string program =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora").string();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--help"), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

@@ -29,3 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
 
 add_test(NAME InstalledGame.RunsFromItsPrefix COMMAND ${PROJECT_SOURCE_DIR}/tools/check_install.sh ${PROJECT_BINARY_DIR})
+if(VELMORA_SANITIZE)
+    # The game unloads Mesa's driver before the leak check runs at its exit, so the caches that the driver keeps
+    # show up from an unknown module, which no suppression can name (the test programs keep it loaded, see
+    # tests/desktop/keep_mesa_loaded.cpp; the installed game cannot). Its memory errors are still caught.
+    set_tests_properties(InstalledGame.RunsFromItsPrefix PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

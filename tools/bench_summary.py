@@ -3,9 +3,11 @@ import json
 import sys
 
 
-def main(path):
-    with open(path, encoding="utf-8") as file:
-        runs = {run["run_name"].split("/")[0]: run for run in json.load(file)["benchmarks"]}
+def main(paths):
+    runs = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as file:
+            runs.update({run["run_name"].split("/")[0]: run for run in json.load(file)["benchmarks"]})
 
     def value(name, field, scale=1.0):
         run = runs.get(name)
@@ -39,4 +41,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1:])

@@ -1,5 +1,7 @@
 #include "app/places.h"
 
+#include "app/developer_tools.h"
+
 #include "club/visit.h"
 #include "frontend/menus.h"
 #include "frontend/pages.h"
@@ -39,6 +41,7 @@ void enterMainMenu(GameRoot& root) {
         shell::createSoundPlayer(root);
         listenToPointer(root);
     }
+    if (root.TestToolMc == nullptr) addVariableEditor(root);
     root.gotoPlace = Place::MainMenu;
     shell::stopAllSounds(root);
 
@@ -77,6 +80,7 @@ void enterLoading(GameRoot& root) {
 
 void enterClub(GameRoot& root) {
     club::enterClub(root, interface::makePanel, interface::makeTutorialStep);
+    addFrameRateMeter(root);
 }
 
 void enterCutscene(GameRoot& root) {

@@ -19,6 +19,7 @@
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/sound.h"
+#include "stage/shapes.h"
 #include "stage/stage.h"
 
 namespace velmora::club {
@@ -80,7 +81,8 @@ void periodicCheck(GameRoot& root) {
 void congratulateBestClub(GameRoot& root) {
     const bool quiet = root.dialOn == texts::Line::None && !root.pausedd && hudShown(root) &&
                        root.persoOn == 0 && !root.camWhat && root.achivTimer <= 0;
-    const bool earned = root.rank <= 1 && root.userVars[key::ac(shell::achievementCount)] >= 2;
+    // Not once its reward has been collected: then the player has long seen the banner and the panel.
+    const bool earned = root.rank <= 1 && root.userVars.isOn(key::ac(shell::achievementCount));
     if (!quiet || !earned || !root.userVars.isOn(key::clubFinalRankMsg)) return;
     root.userVars.setFlag(key::clubFinalRankMsg, false);
     openPanel(root, Panel::BestClub);
@@ -112,7 +114,18 @@ void runOverlay(GameRoot& root) {
     runOrHide(*overlay.persoOn, runsUnderHud(root, Block::Selection));
 }
 
+/// Keeps the variable editor over everything, and shows it whether the club has run a whole frame yet.
+void showToDevelopers(GameRoot& root) {
+    stage::Clip* tool = root.TestToolMc;
+    if (tool == nullptr) return;
+    if (tool->parent() != nullptr) tool->parent()->bringToFront(*tool);
+    if (root.testTxx == "end") return;
+    if (auto* line = dynamic_cast<stage::TextField*>(root.TestToolMc->child("txx_ck")))
+        line->setText(root.testTxx);
+}
+
 void gameplay(GameRoot& root) {
+    showToDevelopers(root);
     runsOut(root.adGoTimerTheater, root.slowmotion);
     root.pressedTimer = root.pressed ? root.pressedTimer + 1 : 0;
 
@@ -130,6 +143,7 @@ void gameplay(GameRoot& root) {
 
 void camGameplay(GameRoot& root) {
     moveCamera(root, panel(root));
+    root.testTxx = "end";
 }
 
 /// The one-second job, which goes on under every panel.

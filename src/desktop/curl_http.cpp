@@ -88,7 +88,7 @@ void configure(Exchange& exchange, const std::filesystem::path& caFile) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.form->size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.form->c_str());
     } else {
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     }
     setLimits(easy, request);
 }

@@ -8,7 +8,8 @@ namespace velmora::desktop {
 /// recovers slowly, and a mix that is quiet enough passes untouched.
 class Limiter {
 public:
-    static constexpr float ceiling = 0.89F;  // -1 dB
+    /// -1.2 dB, so that the peaks between samples stay under -1 dB too.
+    static constexpr float ceiling = 0.87F;
 
     /// Scales interleaved left and right samples by `volume`, then limits them, in place.
     void process(std::span<float> samples, float volume);

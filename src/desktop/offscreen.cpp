@@ -39,7 +39,7 @@ struct Offscreen::Parts {
 Offscreen::Offscreen(PixelSize size) {
     // With no window to close, Ctrl-C keeps its usual meaning.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    parts_.reset(new Parts{size});
+    parts_ = std::make_unique<Parts>(size);
     if (SDL_SetRenderTarget(parts_->sdl.get(), parts_->target.get()) != 0)
         throwSdlError("draw into a texture");
 }

@@ -12,6 +12,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace velmora::desktop {
 namespace {
@@ -20,9 +21,11 @@ constexpr int ioBufferSize = 32 * 1024;
 constexpr int decoderThreads = 2;
 /// A stream whose pictures all fail to decode is not worth waiting for.
 constexpr int mostFailedPackets = 50;
+/// Seconds between two pictures beyond which a file is not believed.
+constexpr double maxGap = 1;
 
 constexpr const char* videoFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
-constexpr const char* videoCodecs = "h264,vp9,aac,opus,vorbis,mp3";
+constexpr const char* videoCodecs = "h264,vp8,vp9,aac,opus,vorbis,mp3";
 
 template <class T, void (*Free)(T**)>
 struct FreedBy {
@@ -195,6 +198,7 @@ int ByteSource::read(void* context, unsigned char* buffer, int size) {
     if (source.position_ >= source.bytes_.size()) return AVERROR_EOF;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(size, 0)), source.bytes_.size() - source.position_);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): bytes of a video, not a text
     std::memcpy(buffer, source.bytes_.data() + source.position_, count);
     source.position_ += count;
     return static_cast<int>(count);
@@ -242,20 +246,24 @@ struct VideoDecoder::Work {
     FrameOwner frame{av_frame_alloc()};
     PacketOwner packet{av_packet_alloc()};
     std::optional<double> firstTime;
+    double lastPicture = -1;
     double soundTime = -1;
     int failures = 0;
 };
 
-VideoDecoder::VideoDecoder(MediaLimits limits) : limits_(limits), thread_([this] { run(); }) {}
+std::shared_ptr<VideoDecoder> VideoDecoder::start(MediaLimits limits) {
+    auto decoder = std::make_shared<VideoDecoder>(limits);
+    std::thread([decoder] { decoder->run(); }).detach();
+    return decoder;
+}
 
-VideoDecoder::~VideoDecoder() {
+void VideoDecoder::abandon() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     taken_.notify_all();
     source_.abandon();
-    thread_.join();
 }
 
 bool VideoDecoder::ready(double time) {
@@ -338,7 +346,8 @@ void VideoDecoder::run() {
         work.pictureStream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         work.soundStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     }
-    if (work.pictureStream >= 0 && fits(*format->streams[work.pictureStream]->codecpar, limits_)) {
+    if (format != nullptr && work.pictureStream >= 0 &&
+        fits(*format->streams[work.pictureStream]->codecpar, limits_)) {
         const AVStream& stream = *format->streams[work.pictureStream];
         work.pictureCodec = openDecoder(stream, limits_);
         const AVRational rate = av_guess_frame_rate(format, format->streams[work.pictureStream], nullptr);
@@ -369,12 +378,19 @@ void VideoDecoder::run() {
                 work.input.get()->streams[pictures ? work.pictureStream : work.soundStream]->time_base;
             const std::int64_t stamp = frame.best_effort_timestamp;
             if (pictures) {
-                const double raw =
-                    stamp != AV_NOPTS_VALUE ? secondsOf(stamp, base) : lastTime_ + frameLength_;
-                if (!work.firstTime) work.firstTime = raw;
+                const double next = work.lastPicture < 0 ? 0 : work.lastPicture + frameLength_;
+                double time = next;
+                if (stamp != AV_NOPTS_VALUE) {
+                    const double raw = secondsOf(stamp, base);
+                    if (!work.firstTime) work.firstTime = raw;
+                    time = std::max(0.0, raw - *work.firstTime);
+                }
+                if (!work.firstTime) work.firstTime = 0;
+                // A file that jumps far ahead would otherwise hold its picture for as long as it says.
+                if (work.lastPicture >= 0 && time > next + maxGap) time = next;
+                work.lastPicture = std::max(work.lastPicture, time);
                 std::optional<stage::Bitmap> bitmap = work.converter.convert(frame, limits_);
-                if (bitmap && !offer({std::max(0.0, raw - *work.firstTime), std::move(*bitmap)}))
-                    return false;
+                if (bitmap && !offer({time, std::move(*bitmap)})) return false;
             } else if (work.firstTime) {
                 if (work.soundTime < 0) {
                     work.soundTime = stamp != AV_NOPTS_VALUE ? secondsOf(stamp, base) - *work.firstTime : 0;

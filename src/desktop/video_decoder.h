@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "stage/draw_list.h"
@@ -17,6 +17,8 @@ namespace velmora::desktop {
 
 /// What a video may be, at most.
 struct MediaLimits {
+    /// Its download is cut off beyond this.
+    std::size_t largestFile = std::size_t{64} << 20;
     /// A file that claims more is refused before anything is decoded.
     int largestSide = 4096;
     /// Its pictures are scaled down to fit, never up: the stage at twice its size.
@@ -56,16 +58,20 @@ private:
 };
 
 /// Demuxes and decodes a video on a thread of its own as its bytes arrive, a few frames ahead of whoever
-/// takes them. Only MP4 and WebM with H.264 or VP9 pictures are read; the sound becomes 44100 Hz stereo.
-class VideoDecoder {
+/// takes them. Only MP4 and WebM with H.264, VP8 or VP9 pictures are read; the sound becomes 44100 Hz stereo.
+class VideoDecoder : public std::enable_shared_from_this<VideoDecoder> {
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
 
-    explicit VideoDecoder(MediaLimits limits = {});
-    ~VideoDecoder();
+    /// The thread holds the decoder as long as it runs, so that letting go of it never waits for it.
+    static std::shared_ptr<VideoDecoder> start(MediaLimits limits = {});
+    explicit VideoDecoder(MediaLimits limits) : limits_(limits) {}
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    /// Tells the thread to give up as soon as it can.
+    void abandon();
 
     ByteSource& bytes() { return source_; }
 
@@ -113,7 +119,6 @@ private:
     bool started_ = false;
     bool ended_ = false;
     bool stopping_ = false;
-    std::thread thread_;
 };
 
 }  // namespace velmora::desktop

@@ -24,9 +24,9 @@ public:
             downloadFailed_ = true;
             return;
         }
-        decoder_ = std::make_unique<VideoDecoder>(limits_);
+        decoder_ = VideoDecoder::start(limits_);
         platform::HttpRequest request{
-            .url = url, .maxBytes = StreamingVideo::largestFile, .timeoutSeconds = limits_.patienceSeconds};
+            .url = url, .maxBytes = limits_.largestFile, .timeoutSeconds = limits_.patienceSeconds};
         request.onData = [this](std::string_view piece, std::size_t total) {
             decoder_->bytes().append(piece);
             if (total > 0) decoder_->bytes().announce(total);
@@ -49,6 +49,7 @@ public:
     void stop() override {
         if (std::exchange(finished_, true) && !decoder_) return;
         download_.reset();
+        if (decoder_) decoder_->abandon();
         decoder_.reset();
         picture_.reset();
         if (sound_ != nullptr && playing_) sound_->dropSound();
@@ -109,6 +110,7 @@ private:
     void fail() {
         finished_ = true;
         download_.reset();
+        if (decoder_) decoder_->abandon();
         picture_.reset();
         if (onFailure) onFailure();
     }
@@ -116,7 +118,7 @@ private:
     platform::Http& http_;
     SoundSink* sound_;
     MediaLimits limits_;
-    std::unique_ptr<VideoDecoder> decoder_;
+    std::shared_ptr<VideoDecoder> decoder_;
     std::unique_ptr<platform::Transfer> download_;
     std::optional<stage::Bitmap> picture_;
     std::vector<float> samples_;

@@ -12,9 +12,6 @@ namespace velmora::desktop {
 /// Videos whose bytes come through the game's HTTP client and whose sound goes to its mixer, if it has one.
 class StreamingVideo final : public platform::Video {
 public:
-    /// Downloads are cut off beyond this.
-    static constexpr std::size_t largestFile = std::size_t{64} << 20;
-
     StreamingVideo(platform::Http& http, SoundSink* sound, MediaLimits limits = {})
         : http_(http), sound_(sound), limits_(limits) {}
 

@@ -12,7 +12,6 @@ namespace velmora::frontend {
 namespace {
 
 using stage::Point;
-using stage::Rect;
 using namespace widgets;
 
 /// What each kind of gift adds to the record.

@@ -1,5 +1,6 @@
 #include "frontend/pages.h"
 #include "interface/panels/staff_parts.h"
+#include "stage/field.h"
 
 namespace velmora::frontend {
 namespace {
@@ -17,13 +18,20 @@ public:
         lit_ = &logo_.addPicture("brand/logo");
     }
 
+    stage::Field field(std::string_view name) override {
+        if (name != "allVars") return Page::field(name);
+        return stage::Field::record(
+            [this](std::string_view wanted) { return stage::Lookup(wanted)("shake", shake_).found(); });
+    }
+
 private:
     void update() override {
         constexpr int frames = 57;
-        const double shake = std::max((++age_ - 25) * 0.7, 0.0);
+        // Still at first; then the sign shakes harder every frame, and the logo twice as hard as the sign.
+        shake_ = std::max((++age_ - 25) * 0.7, 0.0);
         const auto jolt = [this](double size) { return root().random.within(-size / 2, size / 2); };
-        moveTo({-31 + jolt(shake), jolt(shake)});
-        logo_.moveTo({427 + jolt(2 * shake), 240 + jolt(2 * shake)});
+        moveTo({-31 + jolt(shake_), jolt(shake_)});
+        logo_.moveTo({427 + jolt(2 * shake_), 240 + jolt(2 * shake_)});
         lit_->visible = age_ > 18 || age_ % 6 > 3;
         if (age_ == frames) open(MainPage::Home);
     }
@@ -31,12 +39,12 @@ private:
     Widget& logo_;
     stage::Node* lit_ = nullptr;
     int age_ = 1;
+    double shake_ = 0;
 };
 
 class HomePage : public Page {
 public:
     explicit HomePage(GameRoot& root) : Page(root, "Symbol52_64") {
-        addPicture("front/home");
         interface::addSpotlitFigure(*this, "", {120, 446}, bossLook, Motion::Wave, 2.5);
         interface::addSpotlitFigure(*this, "", {680, 446}, celebrityOnStageLook, Motion::Pose, 2.5).scaleX *=
             -1;
@@ -68,16 +76,16 @@ private:
 class CreditsPage : public Page {
 public:
     explicit CreditsPage(GameRoot& root)
-        : Page(root, "Symbol52copy19_76"), block_((addPicture("front/home"), addGroup("boxx", {0, 400}))) {
+        : Page(root, "Symbol52copy19_76"), block_(addGroup("boxx", {0, 400})) {
         block_.addPicture("brand/logo", Point{400, 80}, 0.7);
         block_.addText("", {200, height_, 400, 40}, style::heading.sized(26), upper(Text::Credits));
         height_ += 64;
         // What the game is made with: its libraries, its fonts, and the tools that made its sound.
         const std::initializer_list<std::initializer_list<const char*>> groups{
-            {"SDL2  ·  SDL2_mixer  ·  SDL2_image", "librsvg  ·  Cairo  ·  Pango  ·  ICU",
-             "libcurl  ·  cpp-httplib  ·  SQLite", "nlohmann/json  ·  toml++  ·  CLI11  ·  fmt"},
-            {"Noto Sans  ·  Noto Sans CJK  ·  Noto Sans Arabic", "M PLUS 2"},
-            {"FluidSynth  ·  FluidR3 GM", "Flite  ·  FFmpeg  ·  NumPy  ·  SciPy"}};
+            {"SDL2, SDL2_mixer, SDL2_image", "librsvg, Cairo, Pango, ICU", "libcurl, cpp-httplib, SQLite",
+             "nlohmann/json, toml++, CLI11, fmt"},
+            {"Noto Sans, Noto Sans CJK, Noto Sans Arabic", "M PLUS 2"},
+            {"FluidSynth, FluidR3 GM", "Flite, FFmpeg, NumPy, SciPy"}};
         for (const auto& lines : groups) {
             for (const char* line : lines) {
                 block_.addText("", {100, height_, 600, 36}, style::label.sized(21), line);

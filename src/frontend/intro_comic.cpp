@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "stage/field.h"
 #include "stage/shapes.h"
 #include "widgets/confetti.h"
 
@@ -32,6 +33,23 @@ constexpr Rect wifePanel{440, 10, 348, 180};
 constexpr Rect shrugPanel{12, 198, 250, 186};
 constexpr Rect firedPanel{270, 198, 518, 186};
 constexpr Rect empirePanel{12, 10, 776, 374};
+
+/// The picture inside an animated panel: a clip whose two frames are its two looks.
+class PanelPicture : public Widget {
+public:
+    explicit PanelPicture(GameRoot& root) : Widget(root, 2) {
+        for (auto& look : looks) look = &addGroup("");
+        frameScript(1);
+    }
+
+    std::array<Widget*, 2> looks{};
+
+private:
+    void frameScript(int frame) override {
+        for (int look = 1; look <= 2; ++look)
+            looks[static_cast<std::size_t>(look - 1)]->visible = look == frame;
+    }
+};
 
 }  // namespace
 
@@ -88,13 +106,15 @@ void ComicPanel::prog() {
 
 AnimatedPanel::AnimatedPanel(GameRoot& root, const Rect& box) : ComicPanel(root, box, lastFrame) {
     // The inner picture is a clip of two frames; each frame shows one look.
-    inner_ = &scene().addGroup("boxx");
-    for (auto& look : looks_) look = &inner_->addGroup("");
-    looks_[1]->visible = false;
+    inner_ = &scene().add<PanelPicture>("boxx", root);
 }
 
 Widget& AnimatedPanel::look(int number) {
-    return *looks_[static_cast<std::size_t>(number - 1)];
+    return *static_cast<PanelPicture*>(inner_)->looks[static_cast<std::size_t>(number - 1)];
+}
+
+stage::Field AnimatedPanel::field(std::string_view name) {
+    return name == "boxx" ? stage::Field::of(*inner_) : ComicPanel::field(name);
 }
 
 void AnimatedPanel::start() {
@@ -106,8 +126,7 @@ void AnimatedPanel::start() {
 void AnimatedPanel::frameScript(int frame) {
     if (frame == 1) stop();
     if (frame == turnFrame) {
-        looks_[0]->visible = false;
-        looks_[1]->visible = true;
+        inner_->gotoAndStop(2);
     }
     if (frame == lastFrame) stop();
 }

@@ -49,6 +49,8 @@ public:
 
     AnimatedPanel(GameRoot& root, const stage::Rect& box);
     std::string symbol() const override { return "BdIntroMc_11_351"; }
+    /// `boxx` is the inner picture, although it stands inside the panel's moving camera.
+    stage::Field field(std::string_view name) override;
 
     void start();
     /// The inner picture, whose two frames are the panel's two looks.
@@ -59,7 +61,6 @@ protected:
 
 private:
     widgets::Widget* inner_ = nullptr;
-    std::array<widgets::Widget*, 2> looks_{};
 };
 
 /// The comic page `boxx`: three pages of panels, which it turns as the story needs them.

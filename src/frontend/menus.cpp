@@ -41,7 +41,9 @@ stage::Clip* showMenu(GameRoot& root, std::string name, widgets::Holder::Factory
 }  // namespace
 
 void showMainMenu(GameRoot& root) {
-    root.menuu = showMenu(root, "menuu", makeMainPage, static_cast<int>(MainPage::Title));
+    // Every page of the main menu stands on the club's stage, which the title's wall hides.
+    root.menuu = showMenu(root, "menuu", makeMainPage, static_cast<int>(MainPage::Title),
+                          [](widgets::Widget& menu) { menu.addPicture("front/home"); });
 }
 
 void showSubMenu(GameRoot& root) {

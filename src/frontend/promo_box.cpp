@@ -31,10 +31,12 @@ constexpr std::array<std::string_view, PromoBox::chainLength> txtStadeKeys{
 constexpr std::size_t maxConfigBytes = std::size_t{16} << 10;
 constexpr int configTimeoutSeconds = 10;
 
-constexpr platform::PictureLimits thumbnailLimits{
-    .maxBytes = std::size_t{1} << 20, .maxPixels = 512 * 512, .maxTotalPixels = std::int64_t{8} << 20};
-constexpr platform::PictureLimits pageLimits{
-    .maxBytes = std::size_t{2} << 20, .maxPixels = 1024 * 1024, .maxTotalPixels = std::int64_t{12} << 20};
+constexpr platform::PictureLimits thumbnailLimits{.maxBytes = std::size_t{1} << 20,
+                                                  .maxPixels = std::int64_t{512} * 512,
+                                                  .maxTotalPixels = std::int64_t{8} << 20};
+constexpr platform::PictureLimits pageLimits{.maxBytes = std::size_t{2} << 20,
+                                             .maxPixels = std::int64_t{1024} * 1024,
+                                             .maxTotalPixels = std::int64_t{12} << 20};
 
 constexpr Rect thumbnailBox{0, 0, 148, 92};
 /// Where the thumbnail stands on each hub page, clear of its buttons.
@@ -86,22 +88,35 @@ FetchedPicture::~FetchedPicture() = default;
 void FetchedPicture::fetch(const std::string& address) {
     clear();
     if (address.empty() || root_.platform.media.pictures == nullptr) return;
-    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes};
+    // Promo pictures come from the cross-promotion server itself, and from nowhere that it points to.
+    platform::HttpRequest request{.url = address, .maxBytes = limits_.maxBytes, .followRedirects = false};
     request.onDone = [this](std::optional<std::string> body) { arrived(std::move(body)); };
     transfer_ = root_.platform.http.send(std::move(request));
 }
 
 void FetchedPicture::clear() {
     transfer_.reset();
+    if (decoded_.valid()) dropped_.push_back(std::move(decoded_));
     pictures_.clear();
     delays_.clear();
     shown_ = 0;
     shownFor_ = 0;
 }
 
+bool FetchedPicture::decoding() const {
+    return decoded_.valid() && decoded_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void FetchedPicture::arrived(std::optional<std::string> body) {
     if (!body) return;
-    for (platform::PictureFrame& frame : root_.platform.media.pictures->decode(*body, limits_)) {
+    // A large animation takes several frames' time to decode.
+    decoded_ =
+        std::async(std::launch::async, [decoder = root_.platform.media.pictures, bytes = std::move(*body),
+                                        limits = limits_] { return decoder->decode(bytes, limits); });
+}
+
+void FetchedPicture::show(std::vector<platform::PictureFrame> frames) {
+    for (platform::PictureFrame& frame : frames) {
         // Browsers show the quickest frames of an animation at a tenth of a second, and so does this.
         delays_.push_back(frame.delay <= 10 ? 100.0 : frame.delay);
         pictures_.push_back(bitmapOf(std::move(frame)));
@@ -122,6 +137,11 @@ std::string FetchedPicture::describe() const {
 }
 
 void FetchedPicture::prog() {
+    const auto done = [](const auto& decoding) {
+        return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    std::erase_if(dropped_, done);
+    if (decoded_.valid() && done(decoded_)) show(decoded_.get());
     if (pictures_.size() < 2) return;
     shownFor_ += 1000.0 / root_.display.frameRate;
     while (shownFor_ >= delays_[shown_]) {

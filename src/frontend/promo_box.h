@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ class DailyGift;
 std::string promotedFileAddress(const GameRoot& root, std::string_view file);
 
 /// A downloaded picture, drawn and animated and nothing else, as large as it fits into its box but never
-/// enlarged. A file that cannot be shown so shows nothing.
+/// enlarged. A file that cannot be shown so shows nothing. It is decoded beside the frames, which never
+/// wait for it.
 class FetchedPicture : public stage::Clip {
 public:
     FetchedPicture(GameRoot& root, const stage::Rect& box, platform::PictureLimits limits);
@@ -31,6 +33,8 @@ public:
     void fetch(const std::string& address);
     void clear();
     bool showing() const { return !pictures_.empty(); }
+    /// Whether a file that has arrived is still being decoded.
+    bool decoding() const;
     /// Where the picture is drawn, in the clip's coordinates.
     stage::Rect placed() const;
 
@@ -45,11 +49,15 @@ private:
     using Rect = stage::Rect;
 
     void arrived(std::optional<std::string> body);
+    void show(std::vector<platform::PictureFrame> frames);
 
     GameRoot& root_;
     Rect box_;
     platform::PictureLimits limits_;
     std::unique_ptr<platform::Transfer> transfer_;
+    std::future<std::vector<platform::PictureFrame>> decoded_;
+    /// Decodings that were under way when the picture was dropped; each is let go once it is done.
+    std::vector<std::future<std::vector<platform::PictureFrame>>> dropped_;
     std::vector<stage::Bitmap> pictures_;
     std::vector<double> delays_;
     std::size_t shown_ = 0;

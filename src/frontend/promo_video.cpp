@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frontend/now_playing.h"
 #include "frontend/promo_box.h"
 #include "platform/device.h"
 #include "platform/url.h"
@@ -19,11 +20,21 @@ using namespace widgets;
 
 constexpr double skippedTimer = -1'000'000;
 /// An end picture is a single JPEG of at most the stage at twice its size.
-constexpr platform::PictureLimits endPictureLimits{
-    .maxBytes = std::size_t{4} << 20, .maxPixels = 1600 * 960, .maxTotalPixels = 1600 * 960};
+constexpr platform::PictureLimits endPictureLimits{.maxBytes = std::size_t{4} << 20,
+                                                   .maxPixels = std::int64_t{1600} * 960,
+                                                   .maxTotalPixels = std::int64_t{1600} * 960};
 
 constexpr Point closeAt{758, 42};
 constexpr Point storeAt{732, 414};
+
+/// An address as a configuration file holds it, without the line break that ends the file.
+std::string trimmed(const std::string* text) {
+    if (text == nullptr) return {};
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = text->find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    return text->substr(first, text->find_last_not_of(blanks) - first + 1);
+}
 
 double wholeKilobytes(std::size_t bytes) {
     return std::floor(static_cast<double>(bytes) / 1000 + 0.5);
@@ -63,8 +74,10 @@ PromoVideo::PromoVideo(GameRoot& root)
     : Widget(root, 2),
       imgArea_(add<FetchedPicture>("imgArea", root, stage::stageRect, endPictureLimits)),
       screen_(add<Screen>("vid", vid_)),
+      nowPlaying_(add<NowPlaying>("nowPlaying", root)),
       bt_2_(addRoundButton("bt_2", storeAt, Tone::Green, Icon::Play, 76)),
       bt_1_(addRoundButton("bt_1", closeAt, Tone::Red, Icon::No, 56)) {
+    nowPlaying_.moveTo(stage::stageRect.centre());
     setIndex(add<stage::Fill>("", stage::stageRect, color::ink), 0);
     addShield();
     setIndex(*children().back(), 0);
@@ -92,7 +105,10 @@ void PromoVideo::setUp() {
     closeShown_ = false;
     const shell::RemoteConfig& config = root().orvikApps;
 
-    vid_ = root().platform.media.video != nullptr ? root().platform.media.video->makePlayer() : nullptr;
+    // Only a web address is fetched, whatever a redirect says later.
+    const std::string address = trimmed(config.text("video_url"));
+    platform::Video* video = root().platform.media.video;
+    if (video != nullptr && platform::isWebAddress(address)) vid_ = video->makePlayer();
     if (vid_) {
         vid_->onProgress = [this](std::size_t loaded, std::size_t total) { progress(loaded, total); };
         vid_->onComplete = [this] {
@@ -100,17 +116,14 @@ void PromoVideo::setUp() {
             state_.videoCleared = true;
         };
         vid_->onFailure = [this] { failed_ = true; };
-        // Only a web address is fetched, and the player refuses anything else.
-        const std::string* address = config.text("video_url");
-        vid_->open(address != nullptr ? *address : "");
+        vid_->open(address);
     } else {
         failed_ = true;
     }
     screen_.visible = true;
 
     if (config.number("skip", notANumber) == 1) state_.timer = skippedTimer;
-    const std::string* store = config.text("url");
-    url_ = store != nullptr ? *store : "";
+    url_ = trimmed(config.text("url"));
 
     imgArea_.visible = false;
     imgArea_.fetch(promotedFileAddress(root(), "img.jpg"));
@@ -132,16 +145,19 @@ void PromoVideo::prog() {
     // A video that cannot be loaded leaves the overlay ready for the next one.
     if (failed_) return gotoAndStop(1);
 
-    visible = state_.videoOn;
-    imgArea_.visible = !screen_.visible;
     if (state_.videoOn && ++state_.timer == closeDelay) closeShown_ = true;
-    bt_1_.visible = closeShown_;
-
-    if (bt_1_.takePress()) return videoEnd();
-    if (bt_2_.takePress()) {
+    if (bt_1_.takePress()) {
+        videoEnd();
+    } else if (bt_2_.takePress()) {
         if (platform::isWebAddress(url_)) root().platform.device.openUrl(url_);
         videoEnd();
     }
+    if (frame() != 2) return;
+
+    visible = state_.videoOn;
+    imgArea_.visible = !screen_.visible;
+    nowPlaying_.visible = screen_.visible && (!vid_ || vid_->picture() == nullptr);
+    bt_1_.visible = closeShown_;
 }
 
 void PromoVideo::videoEnd() {
@@ -152,7 +168,6 @@ void PromoVideo::videoEnd() {
         screen_.visible = false;
         vid_.reset();
         closeShown_ = false;
-        bt_1_.visible = false;
         state_.timer = cutTimer;
         return;
     }

@@ -12,6 +12,7 @@ class Button;
 namespace velmora::frontend {
 
 class FetchedPicture;
+class NowPlaying;
 
 /// The house advert: a promoted game's video over the current screen, then its end picture, with a store
 /// button and a close button that comes late. Frame 1 is idle and hidden; frame 2 runs it. It is the
@@ -61,6 +62,8 @@ private:
     bool closeShown_ = false;
     FetchedPicture& imgArea_;
     Screen& screen_;
+    /// Stands in for the video until its first picture.
+    NowPlaying& nowPlaying_;
     widgets::Button& bt_2_;
     widgets::Button& bt_1_;
 };

@@ -15,6 +15,8 @@ struct HttpRequest {
     std::optional<std::string> form;
     std::size_t maxBytes = std::size_t{1} << 20;
     int timeoutSeconds = 15;
+    /// A GET follows redirects unless told not to, which keeps it on the server that it was sent to.
+    bool followRedirects = true;
 
     /// The body of a 2xx answer, or nothing for any failure.
     std::function<void(std::optional<std::string> body)> onDone;

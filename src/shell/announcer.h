@@ -8,6 +8,13 @@ namespace velmora::shell {
 
 class GameRoot;
 
+/// Seconds from the start of one of the announcer's takes. Outside the class, where every compiler takes its
+/// defaults.
+struct AnnouncerCue {
+    double nameAt = 0;
+    double length = 0;
+};
+
 /// Plays one of the club announcer's takes and has the dancer's name said in the gap that the take leaves.
 class Announcer : public stage::Clip {
 public:
@@ -27,11 +34,7 @@ private:
     static constexpr int restingFrame = 1;
     static constexpr int speakingFrame = 2;
 
-    /// Seconds from the start of a take.
-    struct Cue {
-        double nameAt = 0;
-        double length = 0;
-    };
+    using Cue = AnnouncerCue;
     using Cues = Numbered<Cue, takeCount>;
 
     Cues readCues() const;

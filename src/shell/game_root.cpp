@@ -45,6 +45,7 @@ void GameRoot::frameScript(int frame) {
 
 void GameRoot::runHandlers() {
     // By index, since a handler that leaves the place empties the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t next = 0; next < due_.size(); ++next) due_[next](*this);
 
     for (Clip** holder : {&menuu, &submenuu, &cnt, &interr}) {

@@ -1,6 +1,8 @@
 #include "shell/root_fields.h"
 
+#include "platform/services.h"
 #include "shell/game_root.h"
+#include "shell/persistence.h"
 #include "texts/game_texts.h"
 
 namespace velmora::shell {
@@ -163,7 +165,15 @@ void list(Lookup& find, ClubMusic& fields) {
 
 void list(Lookup& find, ClubConstruction& fields) {
     find("constructionOn", fields.constructionOn);
+    find("constructionOb", fields.constructionOb);
     find("constructionTxx", fields.constructionTxx);
+}
+
+void list(Lookup& find, ClubScratch& fields) {
+    find("distHyp", fields.distHyp)("distX", fields.distX)("distY", fields.distY)("distTot", fields.distTot);
+    find("p1x", fields.p1x)("p1y", fields.p1y)("ii", fields.ii)("iii", fields.iii);
+    find("aa", fields.aa)("bb", fields.bb)("cc", fields.cc)("dd", fields.dd)("ee", fields.ee);
+    find.family("path_", fields.path);
 }
 
 template <class... Groups>
@@ -183,6 +193,11 @@ Field readOut(std::string& text) {
     Field box = Field::of(text);
     box.member = [&text](std::string_view name) { return Lookup(name)("txx", text).found(); };
     return box;
+}
+
+/// An object that the root holds reads as its kind, or as null while there is none.
+Field object(bool present, std::string_view kind) {
+    return Field::constant(present ? "[object " + std::string(kind) + "]" : "null");
 }
 
 }  // namespace
@@ -217,6 +232,15 @@ Field GameRoot::field(std::string_view name) {
     if (name == "testBoxx") return readOut(testBoxx);
     if (name == "testID") return readOut(testID);
     if (name == "constructionCost") return Field::constant(std::string(Prices::nameOf(constructionWhat)));
+    if (name == "tracker") return object(platform.services.analytics != nullptr, "Tracker");
+    if (name == "videoAdPlayer") return object(platform.services.rewardedVideos != nullptr, "VideoAdPlayer");
+    if (name == "user") return object(true, "Velmora_001");
+    if (name == "ldr") return object(persistence->cloudSave != nullptr, "Transfer");
+    if (name == "txtLoader") return object(persistence->serverTime != nullptr, "Transfer");
+    // The panel host reads the slot and builds its page in one go, so what it read and what it built agree.
+    if (name == "panellLastFrame" || name == "panellNewFrame") {
+        return interr != nullptr ? Field::of(*interr).at("panell.built") : Field::constant(0);
+    }
     if (name == "constructionWhat") {
         return Field::constant(constructionWhat == Item::None ? "" : key::level(constructionWhat).name());
     }
@@ -224,7 +248,7 @@ Field GameRoot::field(std::string_view name) {
     Lookup find(name);
     find("userVars", userVars)("cost", cost)("club", club)("orvikApps", orvikApps);
     listAll<RunFields, RuleConstants, GameFields, HandOffs, ClubClocks, ClubCamera, ClubOverlay, ClubPlaces,
-            ClubCensus, ClubMusic, ClubConstruction>(find, *this);
+            ClubCensus, ClubMusic, ClubConstruction, ClubScratch>(find, *this);
     return find.orElse(Clip::field(name));
 }
 

@@ -247,9 +247,32 @@ struct ClubMusic {
 
 struct ClubConstruction {
     bool constructionOn = false;
-    /// What is being upgraded. Its price key and its scene child follow from it.
+    /// What is being upgraded. Its price key follows from it.
     Item constructionWhat = Item::None;
+    /// Its piece of the scene, which the camera goes back to.
+    SceneId constructionOb;
     int constructionTxx = 0;
+};
+
+inline constexpr int scratchPathLength = 20;
+
+/// Values that only the developer writes and reads back, each visit starting from 0 or the empty text;
+/// and the distance that the characters' rules measured last.
+struct ClubScratch {
+    double distHyp = 0;
+    double distX = 0;
+    double distY = 0;
+    double distTot = 0;
+    double p1x = 0;
+    double p1y = 0;
+    double ii = 0;
+    double iii = 0;
+    double aa = 0;
+    double bb = 0;
+    double cc = 0;
+    double ee = 0;
+    std::string dd;
+    Numbered<std::string, scratchPathLength> path{};
 };
 
 /// Set at each club entry.
@@ -259,6 +282,7 @@ struct VisitFields : ClubClocks,
                      ClubPlaces,
                      ClubCensus,
                      ClubMusic,
-                     ClubConstruction {};
+                     ClubConstruction,
+                     ClubScratch {};
 
 }  // namespace velmora::shell

@@ -62,7 +62,9 @@ std::string_view givenName(double index) {
 
 stage::Field namesField() {
     return stage::Field::record([](std::string_view name) {
-        return stage::Field::constant(std::string(givenName(numberAfter("name_", name).value_or(0))));
+        const int number = numberAfter("name_", name).value_or(0);
+        return number >= 1 && number <= nameCount ? stage::Field::constant(std::string(givenName(number)))
+                                                  : stage::Field{};
     });
 }
 

@@ -18,7 +18,7 @@ public:
 
     /// Makes a child in front of the others. Only children that a path must reach need a name.
     template <class T, class... Args>
-    T& add(std::string name, Args&&... args) {
+    T& add(std::string name, Args&&... args) {  // NOLINT(performance-unnecessary-value-param): moved on
         return static_cast<T&>(adopt(std::move(name), std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Node& adopt(std::string name, std::unique_ptr<Node> child);

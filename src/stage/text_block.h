@@ -24,6 +24,16 @@ struct TextStyle {
     /// A text wraps, and shrinks as far as this, to fit its box.
     double smallest = 11;
 
+private:
+    // Before its callers, so that every compiler can evaluate them in constant expressions.
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr TextStyle sized(double newSize) const { return with(&TextStyle::size, newSize); }
     constexpr TextStyle colored(Color newColor) const { return with(&TextStyle::color, newColor); }
     constexpr TextStyle aligned(Align newAlign) const { return with(&TextStyle::align, newAlign); }
@@ -31,14 +41,6 @@ struct TextStyle {
         return with(&TextStyle::verticalAlign, newAlign);
     }
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 /// Plain text, never markup, to be fitted into a box whose top left corner is the origin.

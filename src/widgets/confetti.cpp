@@ -47,7 +47,7 @@ void Confetti::prog() {
 }
 
 void Confetti::launch(Piece& piece) {
-    shell::Random& random = root().random;
+    shell::Random& random = random_ != nullptr ? *random_ : root().random;
     piece.resett = 1;
     piece.clip->x = random.next() * 50 - 50;
     piece.clip->y = random.next() * 50 - 50;

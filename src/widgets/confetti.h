@@ -31,6 +31,10 @@ public:
 
     Confetti(GameRoot& root, Variant variant);
 
+    /// Throws by this chance instead of the game's, so that a burst over the club leaves the game's own
+    /// draws as they would have been.
+    void drawFrom(shell::Random& random) { random_ = &random; }
+
     std::string symbol() const override;
     stage::Field field(std::string_view name) override;
 
@@ -46,6 +50,7 @@ private:
     void fly(Piece& piece) const;
 
     Variant variant_;
+    shell::Random* random_ = nullptr;
     std::array<Piece, pieceCount> pieces_{};
 };
 

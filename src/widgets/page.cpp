@@ -66,6 +66,11 @@ void Holder::pressBack() const {
     if (Button* back = page() != nullptr ? page()->backButton() : nullptr) back->act = true;
 }
 
+stage::Field Holder::field(std::string_view name) {
+    if (name == "built") return stage::Field::number([this] { return built_; });
+    return Widget::field(name);
+}
+
 void Holder::frameScript(int /*frame*/) {
     if (turning_ == Turning::AtOnce) refresh();
 }

@@ -81,6 +81,9 @@ public:
     }
     void pressBack() const;
 
+    /// Adds `built`, the position whose page was built last (0 before the first).
+    stage::Field field(std::string_view name) override;
+
 protected:
     void frameScript(int frame) override;
 

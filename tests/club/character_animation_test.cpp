@@ -14,6 +14,7 @@
 namespace velmora::club {
 namespace {
 
+using stage::Point;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -120,6 +121,39 @@ TEST_F(CharacterAnimations, ADancerTurnsOnceWhenHerTimeIsUpAndRepeatsAStretchFou
     }
     EXPECT_THAT(passCounts, ElementsAre(4, 5, 6));
     EXPECT_TRUE(actor.back);
+}
+
+TEST_F(CharacterAnimations, AFighterPicksAmongFourMovesAndHisBlowsLandOnTheSideThatHeFaces) {
+    for (const auto& [number, secondBlow] : {std::pair{109, 97}, std::pair{129, 96}}) {
+        std::set<int> blows;
+        std::set<int> shouts;
+        std::set<int> moves;
+        start(number);
+        EXPECT_GE(clip->frame(), 2) << "he squares up somewhere in his stance";
+        EXPECT_LE(clip->frame(), 22);
+        for (int frame = 0; frame < 5000; ++frame) {
+            const int before = clip->frame();
+            step();
+            // Position 25 picks the move as soon as it is reached.
+            if (before == 24) moves.insert(clip->frame());
+            for (const shell::Sfx effect : game.takeEffects()) {
+                if (effect == shell::Sfx::Punch) blows.insert(clip->frame());
+                if (effect == shell::Sfx::FightShout) shouts.insert(clip->frame());
+            }
+        }
+        EXPECT_THAT(moves, ElementsAre(26, 38, 51, 83)) << number;
+        EXPECT_THAT(blows, ElementsAre(65, secondBlow)) << number;
+        EXPECT_THAT(shouts, ElementsAre(61)) << number;
+    }
+
+    // Mirrored, the bang lands left of him.
+    actor.scaleX = -1;
+    root.shake = 0;
+    start(109);
+    while (clip->frame() != 65) step();
+    const Point bang = game.game().find("interr.gameplay.bang").node->position();
+    EXPECT_LT(bang.x, actor.x + scene(root).x);
+    EXPECT_EQ(root.shake, 8);
 }
 
 TEST(DanceRoutines, EveryJumpLandsOnThePoseThatItLeft) {

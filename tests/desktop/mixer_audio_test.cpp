@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -108,6 +109,15 @@ TEST(MixerAudio, ReportsAMissingOrBrokenRecordingOnceAndNeedsNoDevice) {
     EXPECT_THAT(report, ::testing::AllOf(HasSubstr("music/1.ogg"), HasSubstr("effects/2.ogg")));
     EXPECT_EQ(std::ranges::count(report, '\n'), 2);
     EXPECT_EQ(complaints("none-such"), "");
+}
+
+TEST(MixerAudio, MixesInTheSoundThatItIsHandedOverTheRest) {
+    constexpr int samplesPerSecond = 44100;
+    std::vector<float> tone(samplesPerSecond / 4 * 2);
+    for (std::size_t n = 0; n < tone.size(); ++n)
+        tone[n] = 0.5F * static_cast<float>(
+                             std::sin(static_cast<double>(n / 2) * 2 * M_PI * 440 / samplesPerSecond));
+    EXPECT_GT(peakAfter([&tone](MixerAudio& audio) { audio.queueSound(tone); }), 0.2F);
 }
 
 }  // namespace

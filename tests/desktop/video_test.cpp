@@ -145,20 +145,22 @@ TEST_F(VideoTest, BadFilesAndAddressesFailWithoutAPicture) {
         EXPECT_TRUE(seen.pictures.empty());
     }
 
-    // Larger than it may be.
+    // Larger than it may be, in pixels or in bytes.
     server.addPromoFile("card.webm", webm);
-    StreamingVideo small{http, &sound, MediaLimits{.largestSide = 60}};
-    const auto player = small.makePlayer();
-    bool failed = false;
-    player->onFailure = [&] { failed = true; };
-    player->open(promoUrl("card.webm"));
-    player->play();
-    for (int frame = 0; frame < 10'000 && !failed; ++frame) {
-        http.poll();
-        player->advance(frameSeconds);
-        nap();
+    for (const MediaLimits limits : {MediaLimits{.largestSide = 60}, MediaLimits{.largestFile = 5000}}) {
+        StreamingVideo small{http, &sound, limits};
+        const auto player = small.makePlayer();
+        bool failed = false;
+        player->onFailure = [&] { failed = true; };
+        player->open(promoUrl("card.webm"));
+        player->play();
+        for (int frame = 0; frame < 10'000 && !failed; ++frame) {
+            http.poll();
+            player->advance(frameSeconds);
+            nap();
+        }
+        EXPECT_TRUE(failed);
     }
-    EXPECT_TRUE(failed);
 }
 
 TEST_F(VideoTest, APartOfAStreamPlaysAsFarAsItGoes) {

@@ -64,6 +64,8 @@ TEST_F(FrontEnd, ANewPlayerTapsFromTheSplashThroughTheComicToTheClubsDoor) {
     run("until intro.frame 416 400");
     EXPECT_EQ(get("intro.boxx.boxx_2.frame"), "2") << "the second animated panel has started";
     EXPECT_EQ(get("intro.boxx.boxx_1.frame"), "1");
+    run("until intro.boxx.boxx_2.frame 40 50");
+    EXPECT_EQ(get("intro.boxx.boxx_2.boxx.frame"), "2") << "Moe has walked in";
     run("tap intro.bt; frames 1; tap intro.bt; until gotoPlace 2 10; frames 2");
     EXPECT_THAT(events(), Contains("track:1"));
 

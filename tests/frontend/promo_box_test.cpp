@@ -2,7 +2,9 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <thread>
 
 #include "desktop/file_descriptor.h"
 #include "frontend/promo_box.h"
@@ -50,12 +52,18 @@ protected:
         for (const auto& [name, content] : files) server.addPromoFile(name, content);
     }
     /// Up to the first frame of the home page, with the whole chain arrived.
-    void home() { run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle; frames 1"); }
+    void home() {
+        run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
+        decoded();
+    }
+    /// Shows the pictures that have come.
+    void decoded() { run("settle; frames 1"); }
     void rankMap(bool stepTwoDone) {
         root().userVars.setFlag(key::tuto(1), true);
         root().userVars.setFlag(key::tuto(2), stepTwoDone);
         shell::gotoSubMenu(root());
-        run("frames 2; settle; frames 1");
+        run("frames 2; settle");
+        decoded();
     }
     std::string config(std::string_view key) { return get("orvikApps." + std::string(key)); }
     bool shows(std::string_view part) { return get("orvikAppsBox." + std::string(part) + ".visible") == "1"; }
@@ -229,20 +237,58 @@ TEST_F(PromoBoxTest, AHugeOrBrokenThumbnailShowsNothing) {
     }
 }
 
+/// A socket on a free loopback port that takes connections and answers none of itself.
+struct Listener {
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(socket.get(), reinterpret_cast<sockaddr*>(&address), size);
+        listen(socket.get(), 4);
+        getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &size);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+
+    desktop::FileDescriptor socket{::socket(AF_INET, SOCK_STREAM, 0)};
+    std::string url;
+};
+
 TEST_F(PromoBoxTest, AServerThatNeverAnswersHoldsNoFrame) {
-    const desktop::FileDescriptor silent(socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(silent.get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(silent.get(), 4), 0);
-    getsockname(silent.get(), reinterpret_cast<sockaddr*>(&address), &size);
-    options.settings.server.promoUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const Listener silent;
+    options.settings.server.promoUrl = silent.url;
 
     run("until gotoPlace 1 2000; until menuu.frame 1 1000; frames 30");
     EXPECT_TRUE(driver().game().root().platform.http.busy());
     EXPECT_EQ(config("promo"), "");
     EXPECT_FALSE(shows("news"));
     EXPECT_EQ(thumbnail(), "");
+}
+
+TEST_F(PromoBoxTest, APictureIsTakenOnlyFromTheServerThatItWasAskedOf) {
+    const std::string thumb = readFile(sourceDir() / "server/promo/noodlenight/thumb.gif");
+    server.addPromoFile("noodlenight/thumb.gif", thumb);
+    const std::string there = server.settings().server.promoUrl + "/prod/orvikApps/noodlenight/thumb.gif";
+    // Answers its first caller with a redirect to a picture that is there.
+    const Listener pointing;
+    std::thread answer([&pointing, &there] {
+        const desktop::FileDescriptor caller(accept(pointing.socket.get(), nullptr, nullptr));
+        std::array<char, 4096> request{};
+        [[maybe_unused]] const auto heard = read(caller.get(), request.data(), request.size());
+        const std::string reply =
+            "HTTP/1.1 302 Found\r\nLocation: " + there + "\r\nContent-Length: 0\r\n\r\n";
+        [[maybe_unused]] const auto said = write(caller.get(), reply.data(), reply.size());
+    });
+
+    run("until gotoPlace 1 2000");
+    auto& direct = root().add<frontend::FetchedPicture>("direct", root(), stage::Rect{0, 0, 200, 100},
+                                                        platform::PictureLimits{});
+    auto& redirected = root().add<frontend::FetchedPicture>("redirected", root(), stage::Rect{0, 0, 200, 100},
+                                                            platform::PictureLimits{});
+    direct.fetch(there);
+    redirected.fetch(pointing.url + "/thumb.gif");
+    run("settle; frames 1");
+    answer.join();
+    EXPECT_TRUE(direct.showing());
+    EXPECT_FALSE(redirected.showing());
 }
 
 TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
@@ -258,7 +304,8 @@ TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
         restart();
         home();
         dynamic_cast<frontend::PromoBox&>(*root().orvikAppsBox).moreGamesGo();
-        run("settle; frames 1");
+        run("settle");
+        decoded();
         EXPECT_EQ(shows("moreGames"), opens) << (moregames ? moregames : "absent");
         if (!opens) continue;
         EXPECT_EQ(get("orvikAppsBox.moreGames.videoBox"), "680x400 8");

@@ -8,190 +8,33 @@
 #include "club/scene/scene.h"
 #include "shell/wording.h"
 #include "stage/stage.h"
+#include "support/new_player.h"
 #include "support/running_club.h"
-#include "support/scenario.h"
 #include "texts/upper_case.h"
 
 namespace velmora::interface {
 namespace {
 
 using shell::Panel;
+using testing::comeBack;
+using testing::launch;
+using testing::NewPlayer;
 
-/// From the title to the first frame in the club, as a new player gets there.
-constexpr std::string_view launch = R"(until menuu.frame 1 300; frames 20; tap menuu.boxx_1.mc_1
-until menuu.frame 6 60; frames 20; tap menuu.boxx_6.mc_2
-until menuu.frame 8 60; frames 20; tap menuu.boxx_8.mc_1
-until gotoPlace 5 100; until intro.bt.visible 1 600; frames 5; tap intro.bt
-until gotoPlace 2 1000; frames 30
-tap submenuu.boxx_2.tuto_1.mc_1; frames 10; tap submenuu.boxx_2.tuto_1.mc_1; frames 10
-tap submenuu.boxx_2.tuto_1.mc_1; until submenuu.boxx_2.tuto_1.frame 5 300; frames 5
-tap submenuu.boxx_2.tuto_1.mc_1; frames 30; tap submenuu.boxx_2.bar_1.mc_1
-until gotoPlace 4 300; frames 20)";
-
-/// The props that the tutorial's pointer leads to, by the number of their action bubble.
-constexpr std::array<std::pair<std::string_view, int>, 5> props{
-    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
-
-/// A new player: looks at the screen, taps what the tutorial points at and drags the view towards what it
-/// points at off screen. Reads what is shown, and writes nothing.
-class NewPlayer : public testing::Scenario {
-protected:
-    bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
-    bool tries(const std::string& command) { return !fails(command); }
-    int panel() { return static_cast<int>(number("interr.panell.frame")); }
-    int step() { return static_cast<int>(number("interr.tuto.frame")) - 10; }
-    double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
-
-    /// One look at the screen and what the player does about it; false if there was nothing to do.
-    bool act() {
-        if (number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
-        if (panel() == static_cast<int>(Panel::Roster)) return hire();
-        if (panel() != static_cast<int>(Panel::Hud)) return followPanel();
-        if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-        if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
-        const std::string target = get("arrow");
-        if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
-        for (const auto& [prop, purpose] : props) {
-            if (target != prop) continue;
-            for (int bubble = 1; bubble <= 7; ++bubble) {
-                const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-                if (number(path + ".what") == purpose && tries("tap " + path)) return true;
-            }
-        }
-        return dragTowardPointer();
-    }
-
-    /// The order that the selection box offers first, while the tutorial waits for it.
-    bool giveFirstOrder() {
-        const int selected = static_cast<int>(number("persoOn"));
-        const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
-        if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
-        ordered_[selected] = true;
-        return true;
-    }
-
-    /// Once the first orders are taught, the player gives one to whoever shows the mark of waiting for
-    /// orders: the second to dancers, who then fetch the guests who sit on at their tables, the first to the
-    /// others.
-    bool orderWaitingStaff() {
-        if (entry(3) != 2) return false;
-        if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
-            const bool dancer = selected <= 5;
-            const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
-            return tries("tap interr.gameplay.persoOn." + order);
-        }
-        for (int employee = 2; employee <= 13; ++employee) {
-            const std::string path = "cnt.c_" + std::to_string(employee);
-            if (get(path + ".frame") != "2" || !shows(path + ".arrow") || underABubble(path)) continue;
-            if (tries("tap " + path)) return true;
-        }
-        return false;
-    }
-
-    static void collectButtons(const stage::Node& node, std::vector<const widgets::Button*>& into) {
-        if (const auto* button = dynamic_cast<const widgets::Button*>(&node)) {
-            if (button->shown() && button->enabled()) into.push_back(button);
-            return;
-        }
-        if (const stage::Clip* clip = node.asClip()) {
-            for (const auto& child : clip->children()) collectButtons(*child, into);
-        }
-    }
-
-    /// Whether an action bubble, or the HUD bar, stands where a tap on the character would land.
-    bool underABubble(const std::string& character) {
-        const double x = number("cnt.x") + number(character + ".x");
-        const double y = number("cnt.y") + number(character + ".y");
-        if (y < 160 || y > 470 || x < 40 || x > 760) return true;
-        for (int bubble = 1; bubble <= 7; ++bubble) {
-            const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-            if (shows(path) && std::abs(number(path + ".x") - x) < 80 &&
-                std::abs(number(path + ".y") - y) < 160)
-                return true;
-        }
-        return false;
-    }
-
-    /// The roster shows by its arrows what to tap: a tab, an empty row, or the back button.
-    bool hire() {
-        const std::string roster = "interr.panell.boxx_10.";
-        if (shows(roster + "boxx_1") && tries("tap " + roster + "boxx_1.mc_3")) return true;
-        if (shows(roster + "boxx_2.arrow") && tries("tap " + roster + "boxx_2.mc_1.mc_2")) return true;
-        if (shows(roster + "arrow")) {
-            for (int tab = 1; tab <= 4; ++tab) {
-                const std::string path = roster + "mc_" + std::to_string(tab);
-                const bool under = std::abs(number(path + ".x") - number(roster + "arrow.x")) < 5;
-                if (under && tries("tap " + path)) return true;
-            }
-            return tries("tap " + roster + "mc_0");
-        }
-        return false;
-    }
-
-    /// A panel points with its own arrow at the button that the tutorial wants; without one, the player
-    /// goes back to the club.
-    bool followPanel() {
-        widgets::Page* page = club::interr(root()).panell.page();
-        if (page == nullptr || !page->onStage()) return false;
-        const stage::Node* arrow = page->child("arrow");
-        std::vector<const widgets::Button*> buttons;
-        collectButtons(*page, buttons);
-        const widgets::Button* wanted = nullptr;
-        if (arrow != nullptr && arrow->shown()) {
-            // The arrow stands over what it points at.
-            const stage::Point tip = arrow->toStage() + stage::Point{0, 50};
-            double nearest = 0;
-            for (const widgets::Button* button : buttons) {
-                const stage::Point at = button->toStage() - tip;
-                const double distance = std::hypot(at.x, at.y);
-                if (wanted == nullptr || distance < nearest) wanted = button, nearest = distance;
-            }
-        } else {
-            // Back to the club: by "continue" or "no" where the panel asks, else by its back button.
-            for (const widgets::Icon way : {widgets::Icon::No, widgets::Icon::Play}) {
-                for (const widgets::Button* button : buttons) {
-                    if (button->iconn() == static_cast<int>(way)) wanted = button;
-                }
-            }
-            widgets::Button* back = page->backButton();
-            if (wanted == nullptr && back != nullptr && back->enabled()) wanted = back;
-        }
-        if (wanted == nullptr) return false;
-        const stage::Point at = wanted->toStage();
-        return tries("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-    }
-
-    bool dragTowardPointer() {
-        const double x = number("interr.gameplay.arrow.x");
-        const double y = number("interr.gameplay.arrow.y");
-        const double dx = std::clamp(400 - x, -150.0, 150.0);
-        const double dy = std::clamp(240 - y, -150.0, 150.0);
-        run("press 400 240; frames 2");
-        for (int part = 1; part <= 4; ++part) {
-            run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
-                "; frames 1");
-        }
-        run("release; frames 3");
-        return true;
-    }
-
-    /// Plays until the condition holds; false if it does not within so many looks.
-    bool playUntil(const std::function<bool()>& reached, int looks) {
-        for (int look = 0; look < looks; ++look) {
-            if (reached()) return true;
-            act();
-            frames(5);
-        }
-        return reached();
-    }
-
-    std::array<bool, 8> ordered_{};
-    int orders_ = 0;
-};
+TEST_F(NewPlayer, AGameQuitInTheMiddleOfTheHiresGoesOnFromThemWhenContinued) {
+    run(launch);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 5; }, 400)) << "stuck in step " << step();
+    restart(60);
+    run(comeBack);
+    EXPECT_EQ(entry(2), 1) << "begins again";
+    EXPECT_EQ(number("userVars.staff_2_1"), 2) << "the hires made before stand";
+    EXPECT_EQ(step(), 2);
+    ASSERT_TRUE(playUntil([&] { return entry(2) == 2; }, 600)) << "stuck in step " << step();
+    ASSERT_TRUE(playUntil([&] { return entry(3) == 2; }, 600)) << "stuck in step " << step();
+}
 
 class FirstEvening : public NewPlayer, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheFirstPromotion) {
+TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedThroughTheFirstEvening) {
     options.seed = static_cast<std::uint64_t>(GetParam());
     run(launch);
     EXPECT_EQ(step(), 2);
@@ -209,10 +52,17 @@ TEST_P(FirstEvening, ANewPlayerWhoTapsWhatIsShownIsLedToTheFirstPromotion) {
     ASSERT_TRUE(playUntil([&] { return entry(4) == 2; }, 200)) << "stuck in step " << step();
     ASSERT_TRUE(playUntil([&] { return entry(10) == 2; }, 1500)) << "stuck in step " << step();
     EXPECT_EQ(number("userVars.safeCash"), 0) << "collected";
-    // The promotion panel is not there yet: the way ends where it opens.
-    EXPECT_TRUE(playUntil([&] { return panel() == static_cast<int>(Panel::Promotions); }, 12000))
+    ASSERT_TRUE(playUntil([&] { return entry(5) == 2; }, 12000))
         << "stuck in step " << step() << " with $" << number("userVars.cash") << " and rank " << root().rank;
-    EXPECT_EQ(entry(5), 4);
+    ASSERT_TRUE(playUntil([&] { return entry(6) == 2; }, 3000)) << "stuck in step " << step();
+    const auto trained = [&](int type) {
+        const std::string row = std::to_string(type) + "_1";
+        return number("userVars.staffUpTimer_" + row) > 0 || number("userVars.staffLvl_" + row) >= 2;
+    };
+    EXPECT_TRUE(trained(1) || trained(2) || trained(3) || trained(4)) << "a training began";
+    ASSERT_TRUE(playUntil([&] { return entry(7) == 2; }, 12000))
+        << "stuck in step " << step() << " with the story at " << number("userVars.doruvEvents");
+    EXPECT_EQ(panel(), static_cast<int>(Panel::Construction));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstEvening, ::testing::Range(1, 13));
@@ -323,7 +173,10 @@ TEST_F(TutorialStep, TheTrainingStepFollowsTheCardTheLevelUpAndTheTimer) {
     EXPECT_TRUE(club::interr(root).gameplay.persoOn->button(3).flashing);
     open(Panel::EmployeeCard);
     EXPECT_EQ(userVars[key::tuto(6)], 4);
+    EXPECT_EQ(get("interr.panell.boxx_23.mc_1.allVars.flashing"), "2") << "level up";
     open(Panel::LevelUp);
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_2.allVars.flashing"), "2") << "confirm";
+    EXPECT_EQ(get("interr.panell.boxx_21.mc_1.allVars.flashing"), "1") << "not cancel";
     open(Panel::EmployeeCard);
     open(Panel::LevelUp);
     open(Panel::UpgradeTimer);
@@ -408,6 +261,7 @@ TEST_F(TutorialStep, ThePoliceNoticeStaysHiddenThenPausesTheClubUntilConfirmed) 
     EXPECT_FALSE(root.pausedd);
     game.frames(60);
     EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "1");
+    EXPECT_EQ(get("interr.tuto.boxx_24.police.visible"), "1");
     EXPECT_TRUE(root.pausedd);
     EXPECT_EQ(userVars[key::tuto(14)], 3);
     EXPECT_TRUE(club::interr(root).panell.visible) << "the HUD bar stays usable";
@@ -503,6 +357,164 @@ TEST_F(TutorialStep, AnEmployeeWhoseShiftIsOverIsShownWithTheClock) {
     EXPECT_EQ(get("interr.tuto.boxx_27.clockBoxx.visible"), "1");
     EXPECT_EQ(message(17), upper(texts::Text::TutorialShiftDone));
     EXPECT_TRUE(ends(17, 130));
+}
+
+/// What each step writes while under way, as a game left in the middle of it saved it.
+constexpr std::array<std::pair<int, int>, 13> underWay{{{2, 6},
+                                                        {4, 4},
+                                                        {5, 4},
+                                                        {6, 3},
+                                                        {7, 3},
+                                                        {8, 3},
+                                                        {9, 3},
+                                                        {10, 4},
+                                                        {13, 3},
+                                                        {14, 3},
+                                                        {15, 3},
+                                                        {16, 3},
+                                                        {17, 3}}};
+
+TEST_F(TutorialStep, AGameLeftInTheMiddleOfAStepBeginsItAgain) {
+    for (const auto& [step, state] : underWay) userVars[key::tuto(step)] = state;
+    userVars.setFlag(key::tuto(3), true);
+    userVars[key::safeCash] = 50;
+    enter();
+    for (const auto& [step, state] : underWay) EXPECT_EQ(userVars[key::tuto(step)], 1) << "step " << step;
+    EXPECT_EQ(shown(), 2) << "the lowest pending step first";
+}
+
+/// A step that waits for a panel, what sets it off, and how the player ends it.
+struct WaitingCase {
+    int step;
+    std::function<void(shell::Record&)> incident;
+    std::vector<Panel> panels;
+};
+
+class WaitingStep : public TutorialStep, public ::testing::WithParamInterface<WaitingCase> {
+protected:
+    void finish(const WaitingCase& test) {
+        for (const Panel panel : test.panels) open(panel);
+        if (test.step == 10) userVars[key::safeCash] = 0;
+        if (test.step == 5) {
+            club::closePanel(root);
+            root.dialOn = texts::Line::None;
+        }
+        EXPECT_TRUE(ends(test.step, 200));
+    }
+};
+
+TEST_P(WaitingStep, AnotherPanelThanTheOneAskedForCancelsTheStepWhichComesBackAndEnds) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
+    game.frames(10);
+    int openings = 0;
+    bool cancelled = false;
+    while (!cancelled && openings < 10) {
+        show(Panel::Roster);
+        cancelled = shown() == 0;
+        club::closePanel(root);
+        game.frames(2);
+        ++openings;
+    }
+    EXPECT_GT(openings, 1) << "the first panel does not cancel the step at once";
+    EXPECT_TRUE(cancelled) << "the countdown runs out";
+    EXPECT_EQ(userVars[key::tuto(test.step)], 1);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
+    game.frames(10);
+    EXPECT_EQ(userVars[key::tuto(test.step)], 3);
+    finish(test);
+}
+
+/// The steps that wait for something else than construction mode.
+class WaitingStepInTheClub : public WaitingStep {};
+
+TEST_P(WaitingStepInTheClub, UnderConstructionModeTheStepIsCancelledOnTheThirdClubFrame) {
+    const WaitingCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
+    game.frames(10);
+    club::openPanel(root, Panel::Construction);
+    game.frames(2);
+    EXPECT_EQ(shown(), test.step);
+    game.frames(3);
+    EXPECT_EQ(shown(), 0);
+    club::closePanel(root);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step; }, 40)) << "shown again";
+    game.frames(10);
+    finish(test);
+}
+
+const WaitingCase rankingWait{
+    4, [](shell::Record& userVars) { userVars[key::safeCash] = 40; }, {Panel::Office, Panel::TopClubs}};
+const WaitingCase promotionWait{
+    5, [](shell::Record&) {}, {Panel::Office, Panel::Promotions, Panel::NotorietyGain}};
+const WaitingCase constructionWait{7, [](shell::Record&) {}, {Panel::Construction}};
+const WaitingCase safeWait{10, [](shell::Record& userVars) { userVars[key::safeCash] = 25; }, {Panel::Safe}};
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStep,
+                         ::testing::Values(rankingWait, promotionWait, constructionWait, safeWait));
+INSTANTIATE_TEST_SUITE_P(Waits, WaitingStepInTheClub,
+                         ::testing::Values(rankingWait, promotionWait, safeWait));
+
+TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    open(Panel::BossCard);
+    club::cancelTuto(root);
+    game.frames(1);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(userVars[key::tuto(4)], 1);
+    club::closePanel(root);
+    EXPECT_TRUE(game.until([&] { return shown() == 4; }, 40));
+}
+
+/// Where a step's message stands on the screen, if it shows.
+stage::Rect messageBox(const GameRoot& root, std::string_view message) {
+    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
+    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
+}
+
+bool overlaps(const stage::Rect& a, const stage::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+           b.y < a.bottom();
+}
+
+TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
+    userVars[key::safeCash] = 50;
+    launch(4);
+    const stage::Node& pointer = *club::interr(root).gameplay.arrow;
+    // Wherever the view stands, the message keeps off the pointer and the office under it.
+    for (const stage::Point view : {stage::Point{0, 0}, stage::Point{0, -400}, stage::Point{-300, -150}}) {
+        root.camWhat = {};
+        root.cnt->moveTo(view);
+        game.frames(15);
+        ASSERT_TRUE(pointer.shown());
+        stage::Rect office = pointer.stageBounds();
+        office.height += 60;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg"), office)) << "view at " << view.x << ", " << view.y;
+    }
+    // In the office, the second message keeps off the one entry that may be tapped.
+    open(Panel::Office);
+    game.frames(20);
+    const auto* page = club::interr(root).panell.page();
+    for (const auto& child : page->children()) {
+        const auto* entry = dynamic_cast<const widgets::Button*>(child.get());
+        if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
+        EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
+    }
+}
+
+TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    root.persoOn = root.arrow.number;
+    game.frames(30);
+    const stage::Node& selection = *club::interr(root).gameplay.persoOn;
+    ASSERT_TRUE(selection.shown());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), selection.stageBounds()));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST_F(Upgrades, ATableIsBoughtWaitedForAndTheNextFinishedWithGold) {
     ASSERT_EQ(club::panel(root), Panel::ObjectUpgrade);
     EXPECT_EQ(get("constructionWhat"), "table_1");
     EXPECT_EQ(get("constructionCost"), "table");
+    EXPECT_EQ(get("constructionOb"), "ob_1");
     game.frames(10);
     // The preview shows the level to come while the record keeps the old one.
     EXPECT_EQ(club::scene(root).furnitureOf(Item::Table1).level(), 2);
@@ -168,6 +169,10 @@ TEST_F(Upgrades, TheExteriorCostsItsPriceTimesItsLevelAndFallsShortToTheGetCashP
     tap("mc_2");
     EXPECT_EQ(userVars[key::cash], 0);
     EXPECT_NEAR(userVars[key::upTimer(Item::Facade)], shell::minutes(45), shell::seconds(1));
+    EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
+    tap("mc_0");
+    // While the countdown runs, a pick of the exterior goes on to the timer.
+    tap("ob_17");
     EXPECT_EQ(club::panel(root), Panel::UpgradeTimer);
     tap("mc_0");
 

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "club/characters/character.h"
+#include "club/overlay/feedback.h"
+#include "club/scene/scene.h"
 #include "desktop/typesetter.h"
 #include "frontend/pages.h"
 #include "interface/panel_host.h"
 #include "shell/navigation.h"
+#include "shell/tables.h"
 #include "shell/terms.h"
 #include "stage/clip.h"
 #include "stage/shapes.h"
+#include "stage/stage.h"
 #include "support/running_club.h"
+#include "texts/game_texts.h"
 #include "texts/language.h"
 
 // Opens every panel in every language and sets each of its texts as the window would: a text that does not
@@ -65,18 +71,21 @@ bool overlap(const stage::Rect& a, const stage::Rect& b) {
 }
 
 std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
-                                  std::string_view language) {
+                                  std::string_view language, bool wordless = false) {
     std::vector<Placed> placed;
     std::vector<std::string> faults;
     collect(screen, stage::Rect{0, 0, 800, 480}, typesetter, language, placed, faults);
     // Every panel has a title or a figure to show; none showing means that it never came in.
-    if (placed.empty()) faults.push_back("shows no text at all");
+    if (placed.empty() && !wordless) faults.push_back("shows no text at all");
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             if (overlap(placed[i].ink, placed[j].ink))
                 faults.push_back("\"" + placed[i].text + "\" lies on \"" + placed[j].text + "\"");
     return faults;
 }
+
+/// Panels that are all picture: the billboards lighting up one after another.
+constexpr std::array wordless{Panel::Billboard};
 
 class EveryPanel : public testing::RunningClub, public ::testing::WithParamInterface<Language> {};
 
@@ -92,10 +101,115 @@ TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
         show(panel);
         const stage::Node* slot = game.game().find("interr.panell").node;
         ASSERT_NE(slot, nullptr);
-        for (const std::string& fault : faultsOf(*slot, typesetter, texts::languageCode(language)))
+        const bool pictureAlone = std::ranges::count(wordless, panel) > 0;
+        for (const std::string& fault :
+             faultsOf(*slot, typesetter, texts::languageCode(language), pictureAlone))
             faults.push_back("panel " + std::to_string(number) + ": " + fault);
         club::openPanel(root, Panel::Hud);
         game.frames(5);
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+/// What the club says without a panel: every dialogue line, every achievement's banner, and the box over
+/// each kind of selected character.
+TEST_P(EveryPanel, FitsEachLineBannerAndSelectionOverTheClub) {
+    const Language language = GetParam();
+    root.langue = language;
+    for (const shell::StaffType type : shell::staffTypes) {
+        const shell::Row row{type, 1};
+        userVars.setFlag(key::staff(row), true);
+        userVars.setFlag(key::staffShift(row), true);
+    }
+    enter();
+    root.lockCode = shell::Block::Achievements;
+    desktop::Typesetter typesetter;
+    std::vector<std::string> faults;
+    const auto check = [&](std::string_view path, const std::string& what) {
+        for (const std::string& fault :
+             faultsOf(*game.game().find(path).node, typesetter, texts::languageCode(language), true))
+            faults.push_back(what + ": " + fault);
+    };
+    for (int line = 1; line <= texts::lineCount; ++line) {
+        if (root.txx.line(language, static_cast<texts::Line>(line)).empty()) continue;
+        club::dialGo(root, static_cast<texts::Line>(line));
+        game.frames(1);
+        check("interr.dial", "line " + std::to_string(line));
+    }
+    root.dialOn = texts::Line::None;
+    for (int achievement : oneTo(shell::achievementCount)) {
+        root.achiv = achievement;
+        root.achivTimer = 240;
+        game.frames(20);
+        check("interr.achivs", "banner " + std::to_string(achievement));
+    }
+    for (const int slot : {1, 2, 6, 8, 11}) {
+        if (!club::scene(root).character(slot).present()) continue;
+        root.persoOn = slot;
+        game.frames(2);
+        check("interr.gameplay.persoOn", "selection of c_" + std::to_string(slot));
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
+/// The staff panels about an employee of each kind, with the longest name there is and large figures; the
+/// candidate browser; and the reward of each achievement.
+TEST_P(EveryPanel, FitsEachEmployeeCandidateAndAchievement) {
+    const Language language = GetParam();
+    root.langue = language;
+    int longest = 1;
+    for (int name = 1; name <= 200 && !shell::givenName(name).empty(); ++name)
+        if (shell::givenName(name).size() > shell::givenName(longest).size()) longest = name;
+    for (const shell::StaffType type : shell::staffTypes) {
+        const shell::Row row{type, 1};
+        userVars.setFlag(key::staff(row), true);
+        userVars[key::staffName(row)] = longest;
+        userVars[key::staffLvl(row)] = 9;
+        userVars[key::staffUpTimer(row)] = shell::minutes(5999);
+        for (const auto& statistic :
+             {key::staffStat_days, key::staffStat_income, key::staffStat_notoriety, key::staffStat_dances})
+            userVars[statistic(row)] = 9999999;
+    }
+    enter();
+    desktop::Typesetter typesetter;
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& what, int frames) {
+        game.frames(frames);
+        for (const std::string& fault :
+             faultsOf(*game.game().find("interr.panell").node, typesetter, texts::languageCode(language)))
+            faults.push_back(what + ": " + fault);
+        club::openPanel(root, Panel::Hud);
+        game.frames(5);
+    };
+    for (const shell::StaffType type : shell::staffTypes) {
+        const std::string kind = " of type " + std::to_string(static_cast<int>(type));
+        root.staff = 1;
+        root.staffTypee = type;
+        for (const Panel panel : {Panel::EmployeeCard, Panel::Fire, Panel::OutfitShop}) {
+            club::openPanel(root, panel);
+            check("panel " + std::to_string(static_cast<int>(panel)) + kind, 30);
+        }
+        // Its bonus lines come in last, from far to the right.
+        userVars[key::staffUpTimer({type, 1})] = 0;
+        club::openPanel(root, Panel::LevelUp);
+        check("panel 21" + kind, 120);
+        userVars[key::staffUpTimer({type, 1})] = shell::minutes(5999);
+
+        club::openPanel(root, Panel::Roster);
+        check("roster" + kind, 30);
+        club::openPanel(root, Panel::Roster);
+        game.frames(25);
+        const stage::Node* hire = game.game().find("interr.panell.boxx_10.boxx_2.mc_2.mc_2").node;
+        root.display.input().press(hire->toStage());
+        root.display.input().release();
+        game.frames(30);
+        EXPECT_TRUE(game.game().find("interr.panell.boxx_10.boxx_1").node->shown()) << kind;
+        check("candidates" + kind, 0);
+    }
+    for (int achievement : oneTo(shell::achievementCount)) {
+        root.fromAchivDone = achievement;
+        club::openPanel(root, Panel::AchievementDone);
+        check("achievement " + std::to_string(achievement), 30);
     }
     EXPECT_THAT(faults, ::testing::IsEmpty());
 }

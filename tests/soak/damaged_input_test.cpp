@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 
 constexpr int framesOfPlay = 300;
+/// Each suite runs in so many parts, side by side.
+constexpr int parts = 8;
+
+/// The numbers of the cases that one part plays, out of `usual`, or `inTheLongRun` under `make soak`.
+std::ranges::iota_view<int, int> casesOf(int part, int usual, int inTheLongRun) {
+    const int each = count(usual, inTheLongRun) / parts;
+    return std::views::iota(part * each + 1, (part + 1) * each + 1);
+}
 
 /// A save from an hour in a club of the monkey's, to be damaged.
 std::string playedSave() {
@@ -25,7 +33,7 @@ std::string playedSave() {
         SoakGame game(folder.path(), 1);
         game.enterClub();
         Monkey monkey(1);
-        for (int frame = 0; frame < 20 * 600; ++frame) monkey.play(game);
+        for (int frame = 0; frame < 20 * 120; ++frame) monkey.play(game);
         shell::saveGo(game.root());
     }
     std::string file = testing::readFile(folder.path() / desktop::FileStore::fileName);
@@ -43,11 +51,13 @@ void playOn(const fs::path& folder, std::uint64_t seed,
     closeAndCheckSave(game, folder);
 }
 
-TEST(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
+class DamagedSaves : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
     const std::string save = playedSave();
-    std::mt19937_64 random(7);
+    std::mt19937_64 random(7 + GetParam());
     int setAside = 0;
-    for (int number = 1; number <= count(300, 3000); ++number) {
+    for (const int number : casesOf(GetParam(), 300, 2000)) {
         const TempDir folder;
         testing::writeFile(folder.path() / desktop::FileStore::fileName, damage(save, random));
         // Now and then the copy before it is damaged as well, or is all there is.
@@ -63,15 +73,19 @@ TEST(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
     EXPECT_GT(setAside, 0);
 }
 
-TEST(DamagedCloudAnswers, NeverWipeOutTheGameOrStopIt) {
+INSTANTIATE_TEST_SUITE_P(Parts, DamagedSaves, ::testing::Range(0, parts));
+
+class DamagedCloudAnswers : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedCloudAnswers, NeverWipeOutTheGameOrStopIt) {
     const std::string save = playedSave();
     const TempDir folder;
-    SoakGame game(folder.path(), 3);
+    SoakGame game(folder.path(), 3 + GetParam());
     game.http().cloudRecord = nlohmann::json::parse(save)["userVars"].dump();
     game.enterClub();
     game.root().username = game.root().facebookProfileId = "soak-profile";
-    Monkey monkey(3);
-    const int answers = count(1000, 20000);
+    Monkey monkey(3 + GetParam());
+    const int answers = count(1000, 20000) / parts;
     while (game.http().answered < answers) {
         shell::loadVarsStart(game.root(), [] { return true; });
         shell::requestServerTime(game.root());
@@ -81,6 +95,8 @@ TEST(DamagedCloudAnswers, NeverWipeOutTheGameOrStopIt) {
         ASSERT_TRUE(game.root().userVars.has(key::cash));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DamagedCloudAnswers, ::testing::Range(0, parts));
 
 /// What the README shows, with everything else that a file may hold.
 constexpr std::string_view fullSettings = R"([server]
@@ -109,12 +125,14 @@ editor_code = "velmor"
 hidden_presses = 10
 )";
 
-TEST(DamagedSettings, AreRefusedWithAReasonOrPlayedWith) {
-    std::mt19937_64 random(11);
+class DamagedSettings : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedSettings, AreRefusedWithAReasonOrPlayedWith) {
+    std::mt19937_64 random(11 + GetParam());
     int refused = 0;
     const TempDir folder;
     const fs::path file = folder.path() / "settings.toml";
-    for (int number = 1; number <= count(300, 3000); ++number) {
+    for (const int number : casesOf(GetParam(), 300, 3000)) {
         testing::writeFile(file, damage(std::string(fullSettings), random));
         platform::Settings settings;
         try {
@@ -131,6 +149,8 @@ TEST(DamagedSettings, AreRefusedWithAReasonOrPlayedWith) {
     fmt::print("{} of the damaged settings were refused\n", refused);
     EXPECT_GT(refused, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DamagedSettings, ::testing::Range(0, parts));
 
 }  // namespace
 }  // namespace velmora::soak

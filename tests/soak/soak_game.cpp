@@ -115,7 +115,7 @@ std::string damage(std::string text, std::mt19937_64& random) {
     return text;
 }
 
-struct JunkHttp::Waiting final : platform::Transfer {
+struct JunkHttp::Waiting {
     platform::HttpRequest request;
     int framesLeft = 0;
     bool abandoned = false;
@@ -150,6 +150,8 @@ void JunkHttp::poll() {
         if (!chance(random_, 0.2)) body = answerTo(request.url);
         if (body && body->size() > request.maxBytes) body.reset();
         ++answered;
+        // As the real client does: the pieces, if they are wanted, then the end, with what is left
+        // undelivered.
         if (request.onData && body) {
             std::string_view rest = *body;
             while (!rest.empty() && !waiting->abandoned) {
@@ -157,9 +159,9 @@ void JunkHttp::poll() {
                 request.onData(rest.substr(0, piece), body->size());
                 rest.remove_prefix(piece);
             }
-        } else if (request.onDone) {
-            request.onDone(std::move(body));
+            if (body) body->clear();
         }
+        if (request.onDone && !waiting->abandoned) request.onDone(std::move(body));
     }
 }
 

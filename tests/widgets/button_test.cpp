@@ -72,5 +72,42 @@ TEST_F(ButtonTest, LabelsAreUpperCaseUnlessToldOtherwise) {
     EXPECT_EQ(game.game().find("button.boxx.txx").text(), "Ophélia");
 }
 
+TEST_F(ButtonTest, TheHighlightAndTheDisabledStateWaitForThePointerToLeave) {
+    Button& button = make(ButtonClass::Labelled);
+    auto& input = game.root().display.input();
+    const auto highlight = [this] { return game.game().find("button.fx.frame").text(); };
+    input.move({50, 30});
+    game.frames(1);
+    ASSERT_EQ(button.frame(), Button::Over);
+    EXPECT_EQ(game.takeEffects(), std::vector{Sfx::ButtonTick});
+
+    button.flashing = true;
+    game.frames(2);
+    EXPECT_EQ(highlight(), "1") << "not while the pointer is over it";
+    input.move({300, 300});
+    game.frames(2);
+    EXPECT_EQ(button.frame(), Button::Normal);
+    EXPECT_NE(highlight(), "1");
+    button.flashing = false;
+    game.frames(1);
+    EXPECT_EQ(highlight(), "1");
+
+    input.move({50, 30});
+    game.frames(1);
+    button.setEnabled(false);
+    game.takeEffects();
+    input.move({300, 300});
+    game.frames(1);
+    EXPECT_EQ(button.frame(), Button::Disabled) << "leaving does not enable it";
+    input.move({50, 30});
+    game.frames(1);
+    EXPECT_EQ(button.frame(), Button::Disabled);
+    EXPECT_TRUE(game.takeEffects().empty());
+    button.act = true;
+    EXPECT_TRUE(button.takePress()) << "a press by code reaches the owner all the same";
+    button.setEnabled(true);
+    EXPECT_EQ(button.frame(), Button::Normal);
+}
+
 }  // namespace
 }  // namespace velmora::widgets

@@ -15,8 +15,8 @@ using stage::Point;
 constexpr std::array builds{Build::Woman, Build::Bouncer, Build::Man};
 constexpr std::array facings{Facing::Front, Facing::Back};
 
-rig::Skeleton skeletonAt(Motion motion, Build build, Facing facing, double frame) {
-    return rig::assemble(rig::trackOf(motion, build, facing).at(frame, build), build, facing);
+rig::Skeleton skeletonAt(Motion motion, Build build, Facing facing, double frame, rig::Pace pace = {}) {
+    return rig::assemble(rig::trackOf(motion, build, facing).at(frame, build, pace), build, facing);
 }
 
 double distance(Point a, Point b) {
@@ -50,6 +50,27 @@ TEST(Figure, APlantedFootStaysWhereItIsWhileTheWalkerMovesOn) {
                 EXPECT_LT(distance(ankle(frame), ankle(flat)), 1);
         }
     }
+}
+
+TEST(Figure, AWalkAcrossTheScreenOrSteeperThanTheFloorKeepsItsPlantedFootToo) {
+    // Along a route, ahead and down the screen in a frame of the club view: across, steep, and slowed down.
+    for (const Point perFrame : {Point{8, 0}, Point{4, 4}, Point{2.7, 1.3}}) {
+        for (const Build build : builds) {
+            for (const Facing facing : facings) {
+                const Point step{perFrame.x, facing == Facing::Front ? perFrame.y : -perFrame.y};
+                const rig::Pace pace = rig::paceOf(perFrame);
+                const int flat = build == Build::Bouncer ? 7 : 2;
+                const auto ankle = [&](int frame) {
+                    return skeletonAt(Motion::Walk, build, facing, frame, pace).legs[rig::Left].grip +
+                           step * frame;
+                };
+                // Less than the width of an outline, though a long stride lifts the heel a little early.
+                for (int frame = flat + 1; frame <= flat + 3; ++frame)
+                    EXPECT_LT(distance(ankle(frame), ankle(flat)), 1.5) << perFrame.x << "," << perFrame.y;
+            }
+        }
+    }
+    EXPECT_EQ(rig::paceOf({walkPerFrame, walkPerFrame / 2}).diagonal, 1);
 }
 
 TEST(Figure, NoMotionSinksThroughTheFloor) {

@@ -9,7 +9,7 @@ import random
 from lettering import lettering, neon_lettering
 from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, beam, bokeh, bulb, gilding, polar, twinkle, vignette
 from svgkit import (CYAN, GOLD, GREEN, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, clipped, ellipse,
-                    glow, group, highlight, inked, line, linear, mix, neon, path, polygon, radial, rect, save,
+                    glow, group, highlight, inked, line, linear, mix, path, polygon, radial, rect, save,
                     shadow)
 
 PANELS = {

@@ -127,7 +127,8 @@ def cabin(level):
     back = facing_left(-HU, -HV, rect(0, -118, front, 118, shadow(wall, 0.25)),
                        glow(front / 2, -70, 50, 60, (GOLD, CYAN, PINK)[level - 1], 0.35))
     if level == 1:
-        seat = group(moved(*at(0, -0.05), drum(0, 0, 12, 22, "#b8483f")))
+        seat = moved(*at(0, -0.05), contact_shadow(0, 1, 14, 6), line("M-7 0l3 -18M7 0l-3 -18M0 3v-20", INK, 3),
+                     line("M-7 0l3 -18M7 0l-3 -18M0 3v-20", "#a9a6c0", 1.5), drum(0, -18, 12, 5, "#b8483f"))
         light = group(line(f"M{front / 2} -118v10", INK, 1), circle(front / 2, -104, 4, GOLD, **inked(1)))
         top = [line(f"M0 -106H{front}", frame, 3), *(circle(6 + i * 9, -106, 2, "none", stroke=frame)
                                                        for i in range(int(front / 9)))]

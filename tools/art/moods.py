@@ -46,10 +46,11 @@ def wink():
 
 
 def angry():
-    """The four-pointed vein of a cartoon temper."""
-    vein = ("M-4 -4C-6 -12 -8 -16 -14 -18C-8 -20 -4 -16 -2 -10C0 -16 4 -20 10 -18C4 -16 2 -12 0 -4Z")
-    marks = [group(solid(vein, RED, depth=1.6), transform=f"rotate({turn}) translate(0 -4)") for turn in (0, 90, 180, 270)]
-    return (glow(0, 0, 24, 24, RED, 0.35), *marks)
+    """The cross of bulging veins of a cartoon temper."""
+    vein = "M-3 -17Q-4 -4 -17 -3"
+    marks = [group(line(vein, INK, 9), line(vein, RED, 5.5), line(vein, "#ff9a8a", 1.6, transform="translate(-1 -1)"),
+                   transform=f"rotate({turn})") for turn in (0, 90, 180, 270)]
+    return (glow(0, 0, 24, 24, RED, 0.3), *marks)
 
 
 def disgust():

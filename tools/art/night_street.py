@@ -9,10 +9,9 @@ import random
 
 from comic import moon, skyline, stars
 from lettering import lettering, neon_lettering
-from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, beam, bulb, gilding, star_points, twinkle, vignette
-from svgkit import (CYAN, GOLD, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, clipped, contact_shadow,
-                    ellipse, glow, group, highlight, inked, line, linear, mix, neon, path, polygon, rect, save,
-                    shadow)
+from ornaments import GOLD_DARK, WHITE, at, beam, bulb, gilding, star_points, twinkle, vignette
+from svgkit import (CYAN, GOLD, INK, NIGHT, PAPER, PINK, RED, VELVET, circle, contact_shadow, ellipse, glow,
+                    group, inked, line, linear, mix, path, polygon, rect, save, shadow)
 
 WIDTH, HEIGHT = 800, 480
 KERB = 360

@@ -387,7 +387,7 @@ def main():
     save("club/billboard_2", (-160, -205, 320, 410), billboard(True))
     save("club/cat", (-22, -46, 56, 52), cat())
     save("club/cat_eyelids", (-22, -46, 56, 52), cat_eyelids())
-    standing("dumpster", 0.75, 0.45, 60, dumpster())
+    standing("dumpster", 0.9, 0.62, 60, dumpster())
     for step in range(1, 4):
         standing(f"dumpster_lid_{step}", 0.7, 0.45, 130, dumpster_lid((step - 1) / 2))
     standing("junk", 1.2, 0.9, 80, junk())

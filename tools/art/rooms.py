@@ -44,12 +44,11 @@ def pool(u, v, radius, colour, strength=0.4):
 
 
 def street():
-    bays = "".join(f"M1975 {y}h250" for y in range(1850, 2500, 130))
     return [rect(-1200, 300, 4800, 3900, "#221a3a"), tiled((3, 26, 39.4, 54.6), "#40365e", (1.3, 1.3)),
             rect(150, 1300, 1820, 1430, "none", stroke=INK, stroke_width=12),
             rect(150, 1300, 1820, 1430, "none", stroke="#72679a", stroke_width=7),
             line("M-600 2900H3400", GOLD, 6, stroke_dasharray="60 60", opacity=0.5),
-            line(bays, PAPER, 4, opacity=0.3), tiled((9, 36, 13, 45), "#35304f", (0.5, 0.5)),
+tiled((9, 36, 13, 45), "#35304f", (0.5, 0.5)),
             circle(1150, 2810, 26, "#38305a", **inked()), circle(1150, 2810, 17, "none", **inked()),
             pool(29, 51.5, 5, PINK), pool(8, 39, 4, CYAN, 0.22), pool(17, 51, 4, GOLD, 0.25),
             pool(42, 44, 4.5, GOLD, 0.2), rug(27.9, 49, 30.1, 54.3, "#b8234f")]

@@ -48,18 +48,19 @@ def facade(level):
         wall = "#5a3590"
         pillars = [pillar(u, wall, LINTEL, highlight(wall, 0.2)) for u in (-HALF + PILLAR, HALF - PILLAR)]
         beam = block(-HALF, -0.2, HALF, 0.2, 34, shadow(wall, 0.1), LINTEL - 6, top=highlight(wall, 0.2))
-        stripes = [polygon([at(-HALF + i * 0.2, 0.2, LINTEL - 8), at(-HALF + (i + 1) * 0.2, 0.2, LINTEL - 8),
-                            at(-HALF + (i + 1) * 0.2, 0.75, LINTEL - 28), at(-HALF + i * 0.2, 0.75, LINTEL - 28)],
-                           ("#e0307f", PAPER)[i % 2], **inked(1)) for i in range(14)]
-        scallops = facing_left(-HALF, 0.75, path(f"M0 {-LINTEL + 28}" + "".join("q5 8 10 0" for _ in range(14)),
-                                                 "#e0307f", **inked(1.2)))
+        # A striped valance on the lintel, not an awning: nothing may stand out over the pavement, where
+        # whoever waits at the door is drawn in front of the frame.
+        valance = facing_left(-HALF, 0.2, *(rect(i * 10, -LINTEL + 6, 10, 12, ("#e0307f", PAPER)[i % 2])
+                                            for i in range(14)),
+                              path(f"M0 {-LINTEL + 18}" + "".join("q5 7 10 0" for _ in range(14)), "#e0307f",
+                                   **inked(1.2)))
         sign = facing_left(-HALF, 0.2, rect(14, -LINTEL - 30, SPAN - 28, 26, "#241640", 5, **inked(1.5)),
                            glow(SPAN / 2, -LINTEL - 17, 80, 24, CYAN, 0.35),
                            neon_lettering("DE VAROV", SPAN / 2, -LINTEL - 21, 10, CYAN))
         plants = [moved(*at(u, 0.55), contact_shadow(0, 1, 14, 6), drum(0, 0, 10, 18, "#d5def0"),
                         circle(0, -30, 13, "#2f7f55", **inked(1.5)), circle(-4, -34, 5, "#4fbf7a"))
                   for u in (-HALF - 0.3, HALF + 0.3)]
-        return group(pillars[0], beam, sign, *stripes, scallops, pillars[1], *plants)
+        return group(pillars[0], beam, valance, sign, pillars[1], *plants)
     marble = "#efe4dc"
     columns = []
     for u in (-HALF + PILLAR, HALF - PILLAR):
@@ -89,20 +90,20 @@ LOT_U, LOT_V = 2.4, 5.5
 
 
 def car(u, v, colour, long=False, rusty=False):
-    """A car parked along v, nose to the front."""
+    """A car parked nose first towards +u, in a bay along u."""
     length = 1.3 if long else 0.95
-    body = block(u - 0.42, v - length, u + 0.42, v + length, 22, colour, 6, top=highlight(colour, 0.15))
-    cabin = block(u - 0.36, v - 0.5 + (0.2 if long else 0), u + 0.36, v + 0.35, 18, shadow(colour, 0.1), 28,
-                  top=highlight(colour, 0.3))
-    glass = facing_left(u - 0.36, v + 0.35, rect(3, -44, 30, 14, linear((0, "#9fd0e8"), (1, "#35507a")), 2))
-    side = facing_right(u + 0.36, v + 0.35, rect(4, -44, (0.85 - (0.2 if long else 0)) * 50 - 8, 13,
-                                                 linear((0, "#9fd0e8"), (1, "#35507a")), 2))
-    wheels = [moved(*at(u + 0.43, v + dv), ellipse(0, -8, 5, 8, INK)) for dv in (-length + 0.3, length - 0.3)]
-    lights = facing_left(u - 0.42, v + length, rect(4, -24, 10, 5, GOLD, 1), rect(28, -24, 10, 5, GOLD, 1))
-    parts = [on_floor(ellipse((u) * 50, v * 50, 40, length * 55, "#140a24", opacity=0.4)), body, wheels[0],
-             wheels[1], cabin, glass, side, lights]
+    glass = linear((0, "#9fd0e8"), (1, "#35507a"))
+    body = block(u - length, v - 0.42, u + length, v + 0.42, 22, colour, 6, top=highlight(colour, 0.15))
+    rear = -0.5 + (0.2 if long else 0)
+    cabin = block(u + rear, v - 0.36, u + 0.35, v + 0.36, 18, shadow(colour, 0.1), 28, top=highlight(colour, 0.3))
+    windscreen = facing_right(u + 0.35, v + 0.36, rect(3, -44, 30, 14, glass, 2))
+    side = facing_left(u + rear, v + 0.36, rect(4, -44, (0.35 - rear) * 50 - 8, 13, glass, 2))
+    wheels = [moved(*at(u + du, v + 0.43), ellipse(0, -8, 8, 6, INK)) for du in (-length + 0.3, length - 0.3)]
+    lights = facing_right(u + length, v + 0.42, rect(4, -24, 10, 5, GOLD, 1), rect(28, -24, 10, 5, GOLD, 1))
+    parts = [on_floor(ellipse(u * 50, v * 50, length * 55, 40, "#140a24", opacity=0.4)), body, wheels[0],
+             wheels[1], cabin, windscreen, side, lights]
     if rusty:
-        parts.append(facing_right(u + 0.42, v + length, circle(20, -14, 4, "#9a5a3a"), circle(60, -18, 3, "#9a5a3a")))
+        parts.append(facing_left(u - length, v + 0.42, circle(20, -14, 4, "#9a5a3a"), circle(60, -18, 3, "#9a5a3a")))
     return group(*parts)
 
 
@@ -132,16 +133,16 @@ def parking(level):
                       *(line(f"M{x:.0f} {y:.0f}v-50", "#8d89a8", 3) for x, y in fence_posts))
         return group(lot("#5b4d48", group(line(stones, "#7a6a62", 3),
                                            path(puddles, "#3a4a7a", opacity=0.8, **inked(1)))),
-                     car(-0.9, 1.5, "#b8683a", rusty=True), street_lamp(1.9, -4.2, 110, "#ffb86b", True), fence)
+                     car(-0.6, 1.5, "#b8683a", rusty=True), street_lamp(1.9, -4.2, 110, "#ffb86b", True), fence)
     if level == 2:
-        bays = "".join(f"M{-LOT_U * 50 + 8} {v * 50}h100" for v in range(-5, 6, 2))
+        bays = "".join(f"M{-LOT_U * 50 + 8} {v * 60}h150" for v in range(-4, 5))
         hedge = [group(circle(*at(LOT_U + 0.1, v, 0), 18, "#2f7f55", **inked(1.5)),
                        circle(*at(LOT_U + 0.05, v - 0.1, 6), 7, "#4fbf7a")) for v in [i * 0.7 - 5.2 for i in range(16)]]
         sign = group(line(trace(at(-LOT_U + 0.3, -LOT_V + 0.5), at(-LOT_U + 0.3, -LOT_V + 0.5, 80)), "#8d89a8", 4),
                      facing_left(-LOT_U + 0.1, -LOT_V + 0.5, rect(0, -112, 30, 30, "#2f6fe0", 4, **inked()),
                                  lettering("P", 15, -97, 18, PAPER, 0.2)))
-        return group(lot("#3a3650", line(bays, PAPER, 3, opacity=0.7)), sign, car(-1.4, -2, "#3f7cf0"),
-                     car(-1.4, 2.1, "#e0e4ee"), street_lamp(1.6, -3.5, 120, "#e8f4ff"),
+        return group(lot("#3a3650", line(bays, PAPER, 3, opacity=0.7)), sign, car(-0.7, -1.5, "#3f7cf0"),
+                     car(-0.7, 2.1, "#e0e4ee"), street_lamp(1.6, -3.5, 120, "#e8f4ff"),
                      street_lamp(1.6, 2.5, 120, "#e8f4ff"), *hedge)
     stones = "".join(f"M{-LOT_U * 50} {v}h{LOT_U * 100}" for v in range(-250, 275, 25)) + \
         "".join(f"M{u} {-LOT_V * 50}v{LOT_V * 100}" for u in range(-100, 120, 40))
@@ -156,11 +157,11 @@ def parking(level):
         return group(glow(x, y - 40, 26, 50, GOLD, 0.35), drum(x, y + 4, 12, 14, GOLD), line(trunk, INK, 9),
                      line(trunk, "#9a6a3a", 6), *fronds)
 
-    booth = group(block(1.2, -0.4, 1.9, 0.3, 60, "#fff4e6", top=GOLD),
-                  facing_left(1.2, 0.3, rect(4, -52, 27, 24, linear((0, "#ffe8a0"), (1, "#c9962a")), **inked(1))),
-                  neon(trace(at(1.2, 0.3, 68), at(1.9, 0.3, 68)), PINK, 2))
+    booth = group(block(1.2, 0.6, 1.9, 1.3, 60, "#fff4e6", top=GOLD),
+                  facing_left(1.2, 1.3, rect(4, -52, 27, 24, linear((0, "#ffe8a0"), (1, "#c9962a")), **inked(1))),
+                  neon(trace(at(1.2, 1.3, 68), at(1.9, 1.3, 68)), PINK, 2))
     return group(lot("#5a4c72", group(line(stones, "#463a5e", 2), carpet)), palm(2, -4.5), booth,
-                 car(-1.2, -2.6, "#f4f0ff", long=True), car(-1.2, 2.8, "#1f1238"), palm(2, 4.2),
+                 car(-0.5, -2.6, "#f4f0ff", long=True), car(-0.8, 2.8, "#1f1238"), palm(2, 4.2),
                  street_lamp(-1.9, -0.2, 110, GOLD), street_lamp(2.1, -1.6, 110, GOLD))
 
 

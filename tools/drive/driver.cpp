@@ -2,13 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "desktop/paint_masks.h"
+#include "frontend/promo_box.h"
 #include "stage/stage.h"
 
 namespace velmora::drive {
 namespace {
+
+/// Whether a downloaded picture below the node has arrived and is still being decoded.
+bool decodingPictures(const stage::Node& node) {
+    if (const auto* picture = dynamic_cast<const frontend::FetchedPicture*>(&node))
+        return picture->decoding();
+    const stage::Clip* clip = node.asClip();
+    return clip != nullptr &&
+           std::ranges::any_of(clip->children(), [](const auto& child) { return decodingPictures(*child); });
+}
 
 constexpr double millisecondsPerSecond = 1000;
 
@@ -86,6 +98,7 @@ void Driver::set(std::string_view path, double number) {
 void Driver::settle() {
     constexpr int napMilliseconds = 20;
     for (http_.poll(); http_.busy(); http_.poll()) http_.wait(napMilliseconds);
+    while (decodingPictures(game_.root())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Events Driver::takeEvents() {

@@ -25,6 +25,8 @@ struct Options {
     desktop::PixelSize shotSize{1600, 960};
     /// The device clock at the start, in milliseconds of Unix time: fixed, so that every run is the same.
     double startTime = 1'700'000'000'000;
+    /// Plays videos in place of the real player, if given.
+    platform::Video* video = nullptr;
 };
 
 /// The whole game with the real store, HTTP client and renderer, no window, and a clock that moves with the
@@ -46,7 +48,8 @@ public:
     /// The empty text where there is no value.
     std::string get(std::string_view path);
     void set(std::string_view path, double number);
-    /// Waits until no request is under way, and delivers the answers.
+    /// Waits until no request is under way and no picture that came is still being decoded, and delivers the
+    /// answers; the next frame shows the pictures.
     void settle();
     /// What left the game since this was last asked.
     Events takeEvents();
@@ -75,8 +78,14 @@ private:
     desktop::DesktopServices services_{options_.settings};
     desktop::PictureDecoder pictures_;
     desktop::StreamingVideo video_{http_, nullptr};
-    platform::Platform platform_{options_.settings,    audio_, store_, http_, clock_, device_,
-                                 services_.services(), {&pictures_, &video_}};
+    platform::Platform platform_{options_.settings,
+                                 audio_,
+                                 store_,
+                                 http_,
+                                 clock_,
+                                 device_,
+                                 services_.services(),
+                                 {&pictures_, options_.video != nullptr ? options_.video : &video_}};
     app::Game game_{platform_, options_.assets, options_.seed};
     stage::DrawList drawList_;
     std::unique_ptr<desktop::Offscreen> screen_;

@@ -24,7 +24,8 @@ int answerCommands(drive::Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     drive::Options options;
     std::string settingsFile;
     std::string size;

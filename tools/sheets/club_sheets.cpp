@@ -7,7 +7,6 @@
 namespace velmora::sheets {
 namespace {
 
-using stage::Point;
 using stage::Rect;
 
 void layOutClub(Sheet& sheet, int level) {
@@ -57,7 +56,9 @@ void layOutClubPictures(Sheet& sheet) {
     stage::Art& art = sheet.root().art;
     int index = 0;
     const auto place = [&](const std::string& name) {
-        const Rect box{cell * (index % columns) + 8, cell * (index / columns) + 8, cell - 16, cell - 16};
+        const int column = index % columns;
+        const int row = index / columns;
+        const Rect box{cell * column + 8.0, cell * row + 8.0, cell - 16.0, cell - 16.0};
         sheet.add<stage::Fill>("", box, widgets::color::night);
         sheet.add<stage::Image>("", club::clubPicture(art, name)).fitInto(box);
         ++index;
@@ -66,7 +67,8 @@ void layOutClubPictures(Sheet& sheet) {
         for (int level : oneTo(row.count)) place(fmt::format("{}_{}", row.stem, level));
     }
     for (const char* name : singles) place(name);
-    sheet.area.height = cell * ((index + columns - 1) / columns);
+    const int rows = (index + columns - 1) / columns;
+    sheet.area.height = cell * rows;
 }
 
 }  // namespace velmora::sheets

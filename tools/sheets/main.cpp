@@ -38,10 +38,12 @@ void draw(const Page& page, const std::filesystem::path& folder) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::path folder = "docs";
     std::vector<std::string> wanted;
     std::vector<std::string> names;
+    names.reserve(std::size(pages));
     for (const Page& page : pages) names.emplace_back(page.name);
 
     CLI::App commandLine("Draws the pictures in docs/ from the game's own assets.", "velmora-sheets");

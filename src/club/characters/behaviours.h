@@ -33,8 +33,9 @@ inline Character& characterIn(const GameRoot& root, int slot) {
     return scene(root).character(slot);
 }
 
-inline double distanceBetween(const stage::Node& one, const stage::Node& other) {
-    return std::hypot(one.x - other.x, one.y - other.y);
+/// Kept in the root's `distHyp`, for the developer to read.
+inline double checkDist(GameRoot& root, const stage::Node& one, const stage::Node& other) {
+    return root.distHyp = std::hypot(one.x - other.x, one.y - other.y);
 }
 
 /// The lowest-numbered present character that passes the test, or null.

@@ -28,13 +28,13 @@ Character* offenderFor(GameRoot& root, Character& bouncer, Action offence) {
 }
 
 /// Closes in and swings; true as the blow lands.
-bool strikes(Character& bouncer, Character& client, Zone zone) {
+bool strikes(GameRoot& root, Character& bouncer, Character& client, Zone zone) {
     if (bouncer.standsIn(zone)) {
         bouncer.aimAt(client.id(), beforeOffender);
     } else {
         bouncer.goTo(zone);
     }
-    if (bouncer.moving || distanceBetween(bouncer, client) > armsReach) return false;
+    if (bouncer.moving || checkDist(root, bouncer, client) > armsReach) return false;
 
     bouncer.slapping = true;
     bouncer.back = true;
@@ -57,7 +57,7 @@ void decideBouncer(GameRoot& root, Character& bouncer) {
 
 void stopHarasser(GameRoot& root, Character& bouncer) {
     Character* client = offenderFor(root, bouncer, Action::Harass);
-    if (client == nullptr || !strikes(bouncer, *client, Zone::MainFloor)) return;
+    if (client == nullptr || !strikes(root, bouncer, *client, Zone::MainFloor)) return;
     clearBubble(root, client->slot());
     clearActions(root, *client);
     client->stadeHurt = Injury::Slapped;
@@ -68,7 +68,7 @@ void stopHarasser(GameRoot& root, Character& bouncer) {
 void stopFight(GameRoot& root, Character& bouncer) {
     Character* client = offenderFor(root, bouncer, Action::Fight);
     if (client == nullptr) return clearActions(root, bouncer);
-    if (!strikes(bouncer, *client, client->zoneIn)) return;
+    if (!strikes(root, bouncer, *client, client->zoneIn)) return;
     root.shake = knockOutShake;
     knockOut(root, *client);
     bouncer.waitFor(afterBlow);

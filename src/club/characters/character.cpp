@@ -101,6 +101,9 @@ Field Character::field(std::string_view name) {
     if (const int stop = numberAfter("path_", name).value_or(0); stop >= 1 && stop <= pathFields) {
         return Field::constant(path[stop].name());
     }
+    if (const int stop = numberAfter("pathCheck_", name).value_or(0); stop >= 1 && stop <= pathFields) {
+        return Field::constant(pathCheck[stop].name());
+    }
 
     Lookup find(name);
     find("typee", typee)("staff", staff)("arriveClub", arriveClub)("resett", resett)("clearGo", clearGo);
@@ -126,6 +129,8 @@ Field Character::field(std::string_view name) {
     find("moveTimer", moveTimer)("waitingMin", waitingMin)("waitingMax", waitingMax);
     find("pathNb", pathNb)("moveTarget", moveTarget)("moveAdjustTimer", moveAdjustTimer);
     find("moveAdjustX", moveAdjustX)("moveAdjustY", moveAdjustY);
+    // On only inside a pass that walks a route, while the aim point is drawn: from outside, always off.
+    find.constant("moveAdjustOn", 1);
     find("speedX", speedX)("speedY", speedY)("speedWalk", speedWalk)("moving", moving);
     find("high", high)("back", back)("lastDepth", lastDepth)("animFrame", animFrame);
     return find.orElse(Clip::field(name));

@@ -124,6 +124,8 @@ struct Walk {
     double waitingMax = 8;
 
     Route path;
+    /// The last route that re-routing tried: the one it took, or none when none would do.
+    Route pathCheck;
     int pathNb = 0;
     shell::SceneId moveTarget;
     /// The point that it aims at inside the target, so that people do not walk in single file.

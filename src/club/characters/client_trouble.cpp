@@ -60,7 +60,7 @@ void harass(GameRoot& root, Character& client) {
     corner(root, dancer);
     client.scaleX = client.x > dancer.x ? -1 : 1;
     client.back = client.y > dancer.y;
-    if (distanceBetween(client, dancer) > pesteringRange) {
+    if (checkDist(root, client, dancer) > pesteringRange) {
         client.aimAt(dancer.id());
     } else {
         client.arrassing = true;

@@ -1,10 +1,7 @@
 #include "club/characters/behaviours.h"
-#include "club/overlay/feedback.h"
 
 namespace velmora::club {
 namespace {
-
-constexpr int starsForSet = 4;
 
 void holdMusic(GameRoot& root, Character& dj) {
     root.musicTimer = seconds(2);
@@ -27,7 +24,6 @@ void playSet(GameRoot& root, Character& dj) {
     dj.face(Facing::TowardsRight);
     holdMusic(root, dj);
     if (!dj.work(root.slowmotion)) return;
-    starsGo(root, dj.position(), starsForSet);
     clearActions(root, dj);
     dj.energy = 0;
 }

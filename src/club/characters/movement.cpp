@@ -46,10 +46,11 @@ void reroute(Character& character) {
         character.zoneIn = static_cast<Zone>(start);
         character.zoneGo = wanted;
         character.zoneForceGo = Zone::None;
-        character.path = route;
+        character.path = character.pathCheck = route;
         character.pathNb = stop;
         return;
     }
+    character.pathCheck = {};
 }
 
 void rest(GameRoot& root, Character& character) {

@@ -52,7 +52,7 @@ void askForMoney(GameRoot& root, Character& officer) {
     officer.goTo(boss.zoneGo);
     if (!offRoute || officer.zoneIn != boss.zoneIn) return;
 
-    if (distanceBetween(officer, boss) > talkingRange) {
+    if (checkDist(root, officer, boss) > talkingRange) {
         if (boss.zoneGo == boss.zoneIn) officer.aimAt(boss.id());
     } else if (officer.stadeAskForMoney && root.userVars.isOn(key::tuto(14)) && !celebrityTalks(root)) {
         demand(root, officer, boss);

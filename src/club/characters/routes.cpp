@@ -189,7 +189,7 @@ constexpr Entry entries[] = {
     {13, 11, {m(24), m(23), m(7), m(6), m(17), m(18), z(11)}},
     {13, 12, {m(24), m(23), m(7), m(19), m(20), m(21), m(22), z(12)}},
 };
-static_assert(std::size(entries) == zoneCount * (zoneCount - 1));
+static_assert(std::size(entries) == std::size_t{zoneCount} * (zoneCount - 1));
 
 constexpr auto routes = [] {
     Numbered<Numbered<Route, zoneCount>, zoneCount> table;

@@ -8,6 +8,7 @@
 #include "shell/sound.h"
 #include "texts/game_texts.h"
 #include "texts/upper_case.h"
+#include "widgets/confetti.h"
 
 namespace velmora::club {
 namespace {
@@ -127,8 +128,12 @@ AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     addPlate(Plate::ActiveCard, {-20, 76, 350, 84});
     addPicture("ui/rays", Point{46, 118}, 0.36);
     picture_ = &add<widgets::IconClip>("boxx", root.art, Point{46, 118}, 68);
-    title_ = &addText("txx_1", {90, 82, 230, 26}, style::heading.sized(16));
-    name_ = &addText("txx_2", {90, 108, 230, 44}, style::label.sized(17));
+    title_ = &addText("txx_1", {90, 80, 230, 24}, style::heading.sized(15));
+    // Apart from the title by more than the marks that some languages set over capitals.
+    name_ = &addText("txx_2", {90, 110, 230, 46}, style::label.sized(16));
+    confetti_ = &add<widgets::Confetti>("confetti", root, widgets::Confetti::Variant::Sideways);
+    confetti_->moveTo({70, 110});
+    confetti_->drawFrom(paperLuck_);
     x = bannerAway;
     visible = false;
 }
@@ -139,6 +144,11 @@ void AchievementBanner::run() {
     stage::ease(x, over ? bannerAway : 0, 0.4 * root().slowmotion);
     visible = x >= bannerAway + 5;
     gotoAndStop(visible ? 2 : 1);
+    confetti_->gotoAndStop(visible ? 2 : 1);
+    // Put away with the banner, so that the next achievement throws a fresh handful.
+    if (!visible) {
+        for (int piece : oneTo(widgets::Confetti::pieceCount)) confetti_->piece(piece).resett = notANumber;
+    }
 }
 
 void AchievementBanner::announce(int achievement) {
@@ -146,6 +156,7 @@ void AchievementBanner::announce(int achievement) {
     flash(root());
     userVars().setFlag(key::ac(achievement), true);
     x = bannerAway;
+    paperLuck_ = shell::Random(static_cast<std::uint64_t>(achievement));
     picture_->show(achievement, achievementPicture(achievement));
     title_->setText(tx(texts::Text::AchievementDone));
     name_->setText(texts::upperCase(root().txx.achievement(root().langue, achievement)));

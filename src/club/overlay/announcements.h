@@ -2,6 +2,10 @@
 
 #include "widgets/button.h"
 
+namespace velmora::widgets {
+class Confetti;
+}
+
 namespace velmora::club {
 
 /// The box in which the boss, the celebrity and the officer speak. It hangs from its bottom edge.
@@ -34,6 +38,9 @@ private:
     widgets::IconClip* picture_ = nullptr;
     stage::TextField* title_ = nullptr;
     stage::TextField* name_ = nullptr;
+    widgets::Confetti* confetti_ = nullptr;
+    /// The paper's own chance, which leaves the game's draws alone.
+    shell::Random paperLuck_{0};
 };
 
 /// A white flash over the whole screen, which fades as it plays.

@@ -74,6 +74,8 @@ void giveOrder(GameRoot& root, Character& employee, Order order) {
     interr(root).gameplay.actionLabel(texts::Text::OrderDance + (static_cast<int>(order) - 1));
     bubbleGo(root, employee.slot(), bubblesBeforeOrders + static_cast<int>(order));
     root.persoOn = 0;
+    // The release that gave the order is no tap on the floor, so the camera stays with the employee.
+    root.persoFromClicked = false;
 }
 
 int staffUnder(const GameRoot& root, Point pointer) {

@@ -59,7 +59,8 @@ void growBills(GameRoot& root, double absence) {
 void fillSafe(GameRoot& root, double absence) {
     double& safeCash = root.userVars[key::safeCash];
     const double before = safeCash;
-    safeCash = std::min(safeCash + rounded(absence * 30000 / 100), safeCapacity(root));
+    // The safe fills up to its capacity, and a safe that holds more than that keeps it.
+    safeCash = std::max(safeCash, std::min(safeCash + rounded(absence * 30000 / 100), safeCapacity(root)));
     if (safeCash > before) addToClubValue(root, rounded(safeCash - before));
 }
 

@@ -69,6 +69,13 @@ protected:
     bool facesViewer() const { return role_.facing == View::Front; }
     /// Heard only while the character is in view.
     void sound(Sfx effect) const { shell::sfxGo(role_.root, effect, character().position()); }
+    /// A walker's planted foot stays where it is, at whatever speed and slope the character goes; while the
+    /// club stands still, the walk marks time.
+    void keepPace() {
+        const Character& walker = character();
+        const double step = role_.root.pausedd ? 0 : role_.root.slowmotion;
+        figure_.setPace(Point{std::abs(walker.speedX), std::abs(walker.speedY)} * step);
+    }
 
     const Role role_;
     widgets::Figure& figure_;
@@ -81,10 +88,11 @@ private:
 
 class Walking : public Animation {
 public:
-    using Animation::Animation;
+    explicit Walking(const Role& role) : Animation(role) { keepPace(); }
 
 protected:
     void frameScript(int frame) override {
+        keepPace();
         const bool heavy = role_.build == Build::Bouncer;
         const bool steps =
             heavy ? frame == 5 || frame == (facesViewer() ? 12 : 13) : frame == 9 || frame == 17;
@@ -260,7 +268,11 @@ public:
     explicit Carrying(const Role& role) : Animation(role) {
         const auto& load = add<CarriedLoad>("", role.character);
         if (load.frame() == CarriedLoad::trash) figure_.perform(Motion::CarryTrash, role.facing);
+        keepPace();
     }
+
+protected:
+    void frameScript(int /*frame*/) override { keepPace(); }
 };
 
 /// The table hides the chair of a seat that is taken, so the sitter brings his own.

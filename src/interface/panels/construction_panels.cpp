@@ -21,6 +21,8 @@ namespace style = widgets::style;
 constexpr double ringTurn = 2;
 constexpr Rect titleBox{236, 8, 328, 50};
 constexpr Rect cashField{96, 16, 176, 36};
+/// The bar across the top, under which the markers pass out of sight.
+constexpr double barBottom = 62;
 
 constexpr ConstructionRow tableRow(int table) {
     return {shell::tableItem(table), Text::Table, {0, -25}};
@@ -120,8 +122,12 @@ void ConstructionPanel::update() {
         const ConstructionRow& object = constructionRows[row - 1];
         ConstructionMarker& marker = *markers_[row - 1];
         marker.moveTo(cnt.position() + cnt.positionOf(club::Scene::idOf(object.item)) + object.offset);
-        const Point away = pointer - marker.toStage();
-        if (obOn_ == 0 && std::hypot(away.x, away.y) < ConstructionMarker::reach) obOn_ = row;
+        const Point onStage = marker.toStage();
+        marker.mask =
+            Rect{-onStage.x, barBottom - onStage.y, stage::stageWidth, stage::stageHeight - barBottom};
+        const Point away = pointer - onStage;
+        const bool reached = pointer.y > barBottom && std::hypot(away.x, away.y) < ConstructionMarker::reach;
+        if (obOn_ == 0 && reached) obOn_ = row;
         marker.show(object.item, object.name, userVars().level(object.item), obOn_ == row);
     }
 
@@ -142,6 +148,7 @@ void ConstructionPanel::pick(int row) {
         return;
     }
     root().constructionWhat = object.item;
+    root().constructionOb = club::Scene::idOf(object.item);
     root().constructionTxx = static_cast<int>(object.name);
     if (shell::isExterior(object.item)) {
         root().fromUpgradeMap = object.item == Item::Facade ? 1 : 2;

@@ -69,6 +69,12 @@ void EmployeeCard::addStatistics() {
             .setNumber(rounded(userVars()[statistic(row_)]));
         line.y += 40;
     }
+    // A short record leaves room for the emblem of the trade.
+    if (lines.size() == 1) {
+        const Point emblem{column.centre().x, 264};
+        addPicture("ui/rays", emblem, 0.42).alpha = 0.6;
+        add<widgets::StaffTypeIcon>("", root(), row_.type, emblem, 104);
+    }
 }
 
 void EmployeeCard::setUp() {

@@ -69,7 +69,8 @@ void LeaveGamePanel::update() {
 
 TimeSkipPanel::TimeSkipPanel(GameRoot& root) : Page(root, "panell_27", slide::fromAbove) {
     addPlate(Plate::Panel, {120, 70, 560, 340});
-    addPicture("icons/clock", Point{400, 150}, 2);
+    addPicture("ui/rays", Point{400, 146}, 0.55);
+    addPicture("icons/clock", Point{400, 146}, 2.4);
     shown_ = &addText("txx_1", {300, 216, 200, 48}, style::title);
     constexpr std::array steps{std::pair{-12, 190}, std::pair{-1, 260}, std::pair{1, 540},
                                std::pair{12, 610}};

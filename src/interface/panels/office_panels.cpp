@@ -88,13 +88,15 @@ std::string moreGamesAddress(const GameRoot& root) {
 OfficeMenu::OfficeMenu(GameRoot& root) : Page(root, "panell_16") {
     constexpr Rect box{90, 40, 620, 412};
     addPlate(widgets::Plate::Panel, box);
-    addSpotlitFigure(*this, "", {224, 420}, widgets::bossLook, widgets::Motion::Point, 2.2);
-    addPicture("icons/office", Rect::around({box.centre().x, box.y + 2}, 64, 64));
+    addSpotlitFigure(*this, "", {224, 412}, widgets::bossLook, widgets::Motion::Point, 2.2);
+    // The office's briefcase stands for its title, on the ribbon that the other frames carry.
+    addPlate(widgets::Plate::Ribbon, Rect::around({box.centre().x, box.y + 6}, 200, 52));
+    addPicture("icons/office", Rect::around({box.centre().x, box.y + 2}, 52, 52));
 
     for (int number : oneTo(officeEntries.size())) {
         const Entry& entry = officeEntries[static_cast<std::size_t>(number - 1)];
         const auto [row, column] = std::div(number - 1, 2);
-        const Rect tile{362.0 + 168 * column, 74.0 + 180 * row, 158, 170};
+        const Rect tile{362.0 + 168 * column, 82.0 + 178 * row, 158, 168};
         auto& button =
             addButton("mc_" + std::to_string(number), widgets::ButtonClass::Tile, tile, entry.tone);
         button.setIcon(entry.icon);

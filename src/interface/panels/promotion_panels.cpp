@@ -10,6 +10,7 @@
 #include "club/rules/progress.h"
 #include "interface/panels/staff_parts.h"
 #include "interface/panels/upgrade_panels.h"
+#include "interface/purchase.h"
 #include "shell/sound.h"
 #include "widgets/exterior.h"
 #include "widgets/labels.h"
@@ -89,7 +90,8 @@ void PromotionsPanel::addCard(int promotion) {
     face.addPlate(Plate::Well, {-78, -160, 156, 118});
     face.addPicture(cardPictures[promotion], Rect{-74, -156, 148, 110});
     face.addText("txx_1", {-80, -36, 160, 46}, style::heading.sized(18), upper(Text::Maxed + promotion));
-    face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
+    card.description =
+        &face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
     card.price = &face.addAmount("cashBoxx", {-74, 114, 148, 38}, "icons/cash");
 
     card.activated = &face.addGroup("activatedBoxx");
@@ -100,8 +102,9 @@ void PromotionsPanel::addCard(int promotion) {
         &card.activated->add<widgets::Gauge>("bar", root(), Rect{-68, -50, 136, 14}, widgets::color::cyan);
 
     card.rank = &face.addGroup("rankBoxx");
-    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.72;
-    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, -10}, club::promotionRanks[promotion]);
+    card.rank->addPlate(Plate::Well, Rect::around({}, cardWidth - 8, cardHeight - 8)).alpha = 0.45;
+    // In place of the description, so that the picture and the name still say what the rank will open.
+    card.rank->add<widgets::RankLockLabel>("", root(), Point{0, 66}, club::promotionRanks[promotion]);
 
     const Point from = cardsFrom[promotion];
     card.button->moveTo(centre + from * cardsAway);
@@ -135,6 +138,7 @@ void PromotionsPanel::showCard(int promotion) {
     card.activated->visible = lock > 0;
     if (lock > 0) card.lock->setShare(lock / root().notorietyLockTimer[promotion]);
     card.rank->visible = root().rank > club::promotionRanks[promotion];
+    card.description->visible = !card.rank->visible;
     card.price->setNumber(root().cost.marketingAds[promotion], "$ ");
 }
 
@@ -142,14 +146,7 @@ void PromotionsPanel::choose(int promotion) {
     shell::Record& record = userVars();
     if (root().rank > club::promotionRanks[promotion]) return club::dialGo(root(), Line::PromotionNeedsRank);
     if (record[key::notorietyTimerOf(promotion)] > 0) return club::dialGo(root(), Line::PromotionRunning);
-    const double price = root().cost.marketingAds[promotion];
-    if (!(record[key::cash] >= price)) {
-        root().fromBuyPage = Panel::Promotions;
-        return open(Panel::GetCash);
-    }
-
-    shell::sfxGo(root(), Sfx::CashPaid);
-    record[key::cash] -= price;
+    if (!pay(root(), root().cost.marketingAds[promotion], Panel::Promotions)) return;
     if (purchaseLines[promotion] != Line::None) club::dialGo(root(), purchaseLines[promotion]);
     root().notorietyPts = root().notorietyEvent[promotion];
     record[key::notorietyTimer] = root().notorietyEventTimer[promotion];
@@ -168,17 +165,19 @@ void PromotionsPanel::choose(int promotion) {
 
 NotorietyGainPanel::NotorietyGainPanel(GameRoot& root) : Page(root, "panell_15", slide::fromBelow) {
     constexpr Rect box{120, 50, 560, 390};
-    addPlate(Plate::Panel, box);
-    starShine_ = &addGroup("starShine", {400, 190});
+    addFrame(box, upper(Text::Promo));
+    starShine_ = &addGroup("starShine", {400, 196});
     auto& rays = starShine_->add<widgets::Widget>("boxx", root, shineLoop + 5);
     rays.addPicture("ui/rays", Point{}, 1.3);
     rays_ = &rays;
     starShine_->addPicture("icons/notoriety", Point{}, 3.2);
-    addSpotlitFigure(*this, "", {196, 420}, widgets::bossLook, widgets::Motion::Cheer, 1.5);
+    addSpotlitFigure(*this, "", {204, 404}, widgets::bossLook, widgets::Motion::Cheer, 1.45);
 
     Widget& fame = addGroup("notorietyBoxx");
     fame.addPicture("icons/notoriety", Point{gaugeBox.x - 20, gaugeBox.centre().y}, 1.1);
     bar_ = &fame.add<widgets::Gauge>("bar", root, gaugeBox, widgets::color::pink);
+    fame.addBoxedText("txx", {gaugeBox.x - 36, gaugeBox.bottom() + 6, gaugeBox.width + 36, 30},
+                      style::label.sized(16).colored(widgets::color::gold), upper(Text::BonusNotoriety));
     marker_ = &fame.addGroup("boxx");
     marker_->addPlate(Plate::Ribbon, Rect::around({0, -34}, 110, 40));
     percent_ = &marker_->addText("txx", Rect::around({0, -37}, 76, 28), style::label.sized(20));

@@ -21,6 +21,8 @@ struct PromotionCard {
     widgets::Gauge* lock = nullptr;
     widgets::Widget* rank = nullptr;
     stage::TextField* price = nullptr;
+    /// Gives way to the rank lock while the promotion is locked.
+    stage::TextField* description = nullptr;
     widgets::Widget* flashFx = nullptr;
     /// Where it glides to, from 2000 pixels off.
     stage::Point home;

@@ -76,7 +76,8 @@ RosterPanel::RosterPanel(GameRoot& root)
     browser_ = &add<CandidateBrowser>("boxx_1", root);
 
     for (int number : oneTo(tabs_.size())) {
-        const Rect box = Rect::around({124.0 + 184 * (number - 1), loweredTab}, 178, 58);
+        // One line high, so that a label shrinks rather than breaks a word in a language without blanks.
+        const Rect box = Rect::around({124.0 + 184 * (number - 1), loweredTab}, 178, 50);
         tabs_[number] =
             &addButton("mc_" + std::to_string(number), widgets::ButtonClass::Tab, box, Tone::Violet);
         tabs_[number]->txx = tx(roleOf(static_cast<StaffType>(number)));

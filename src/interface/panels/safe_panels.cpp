@@ -3,6 +3,7 @@
 #include "club/overlay/feedback.h"
 #include "club/panel_slot.h"
 #include "club/rules/economy.h"
+#include "interface/panels/staff_parts.h"
 #include "interface/purchase.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
@@ -154,8 +155,16 @@ SafeUpgradePanel::SafeUpgradePanel(GameRoot& root) : Page(root, "panell_13", sli
     addBackButton(box);
     const int level = userVars().level(Item::Safe);
 
-    addText("txx_1", {90, 84, 260, 40}, style::heading.sized(26), upper(Text::Safe));
-    preview_ = &add<SafePreview>("boxx", root, Point{220, 404});
+    // The safe on show, under its name, above the level that stands and the one for sale.
+    addPlate(widgets::Plate::Ribbon, Rect::around({220, 100}, 220, 46));
+    addText("txx_1", Rect::around({220, 98}, 180, 36), style::title.sized(24), upper(Text::Safe));
+    preview_ = &add<SafePreview>("boxx", root, Point{220, 372});
+    const int next = std::min(level + 1, shell::topItemLevel);
+    Widget& levels = addGroup("levels", {220, 416});
+    levels.addPlate(widgets::Plate::Well, Rect::around({}, 200, 50));
+    levels.add<LevelBadge>("", root, Point{-62, 0}, 0.95).show(level);
+    levels.addPicture("icons/forward", Point{}, 0.75);
+    levels.add<LevelBadge>("", root, Point{62, 0}, 0.95).show(next);
 
     constexpr Rect column{390, 96, 316, 340};
     addCashInHand(*this).setNumber(userVars()[key::cash], "$ ");
@@ -170,9 +179,11 @@ SafeUpgradePanel::SafeUpgradePanel(GameRoot& root) : Page(root, "panell_13", sli
     price_ = &addAmount("cashBoxx_2", {column.x + 40, column.y + 196, column.width - 80, 44}, "icons/cash",
                         style::money.sized(24));
 
-    cancel_ = &addButton("mc_1", {column.x, column.y + 268, 140, 60}, Tone::Red, Icon::No, "");
-    confirm_ = &addButton("mc_2", {column.x + 156, column.y + 268, column.width - 156, 60}, Tone::Green,
-                          Icon::Yes, tx(Text::Yes));
+    constexpr double buttonWidth = (column.width - 16) / 2;
+    cancel_ =
+        &addButton("mc_1", {column.x, column.y + 268, buttonWidth, 60}, Tone::Red, Icon::No, tx(Text::No));
+    confirm_ = &addButton("mc_2", {column.right() - buttonWidth, column.y + 268, buttonWidth, 60},
+                          Tone::Green, Icon::Yes, tx(Text::Yes));
 }
 
 double SafeUpgradePanel::price() const {

@@ -104,12 +104,14 @@ GetCashPanel::GetCashPanel(GameRoot& root) : Page(root, "panell_6", slide::fromA
     addBackButton(box);
     addCashInHand(*this).setNumber(userVars()[key::cash], "$ ");
 
-    addPicture("ui/rays", Point{400, 176}, 0.7);
+    // The set stands in the middle of the frame, with the offer under it and the wait, when there is one, at
+    // the foot.
+    addPicture("ui/rays", Point{400, 192}, 0.76);
     auto& offer = addGroup("boxx_4");
-    offer.addPicture("panels/ad_offer", Point{400, 286}, 0.86);
-    addText("txx_1", {170, 292, 460, 38}, style::heading.sized(24), upper(Text::WatchAnAd));
-    video_ = &addButton("mc_4", {290, 336, 220, 62}, Tone::Green, Icon::Yes, shell::money(reward));
-    rest_ = &addAmount("timerBoxx", {316, 406, 168, 30}, "icons/clock", style::label.sized(16));
+    offer.addPicture("panels/ad_offer", Point{400, 302}, 0.92);
+    addText("txx_1", {170, 310, 460, 38}, style::heading.sized(24), upper(Text::WatchAnAd));
+    video_ = &addButton("mc_4", {280, 354, 240, 62}, Tone::Green, Icon::Yes, shell::money(reward));
+    rest_ = &addAmount("timerBoxx", {316, 420, 168, 30}, "icons/clock", style::label.sized(16));
 }
 
 void GetCashPanel::update() {

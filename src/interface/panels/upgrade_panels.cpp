@@ -138,6 +138,12 @@ ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
             .setText(bonuses[n - 1] != Text{} ? upper(bonuses[n - 1]) : "");
         bonuses_[n - 1] = &line;
     }
+    // From the level that stands to the one that is for sale.
+    const int level = userVars().level(item_);
+    Widget& levels = addGroup("levels", {box.centre().x, box.y + 262});
+    levels.add<LevelBadge>("", root, Point{-70, 0}, 1.15).show(level);
+    levels.addPicture("icons/forward", Point{}, 0.9);
+    levels.add<LevelBadge>("", root, Point{70, 0}, 1.15).show(std::min(level + 1, shell::topItemLevel));
     const PurchaseCard card = addPurchase(*this, box, box.y + 60);
     price_ = card.price;
     cancel_ = card.cancel;
@@ -233,8 +239,8 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     // The building in its street, seen through a window of the frame.
     constexpr Rect view{52, 70, 356, 366};
     const bool parking = item_ == Item::Parking;
-    const Point ground{parking ? 52.0 : 236.0, parking ? 396.0 : 412.0};
-    const double scale = parking ? 0.86 : 0.6;
+    const Point ground{parking ? 52.0 : 250.0, parking ? 396.0 : 424.0};
+    const double scale = parking ? 0.86 : 0.74;
     addPlate(Plate::Well, view.inset(-6, -6));
     bg_ = &addGroup("bg", ground);
     bg_->setScale(scale);
@@ -246,7 +252,16 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     fx_->moveTo(parking ? ground + Point{280, -40} * scale : ground + Point{-20, -150} * scale);
     addBackButton(box);
     const Rect card{418, 60, 352, 380};
-    const PurchaseCard purchase = addPurchase(*this, card, card.y + 96);
+    const PurchaseCard purchase = addPurchase(*this, card, card.y + 16);
+    // What the next level brings, and from which level to which.
+    addAmount("upTx_1", {card.x + 28, card.y + 100, card.width - 56, 40}, "icons/upgraded",
+              style::label.sized(16))
+        .setText(upper(Text::BonusGreatNotoriety));
+    const int level = userVars().level(item_);
+    Widget& levels = addGroup("levels", {card.centre().x, card.y + 180});
+    levels.add<LevelBadge>("", root, Point{-70, 0}, 1.15).show(level);
+    levels.addPicture("icons/forward", Point{}, 0.9);
+    levels.add<LevelBadge>("", root, Point{70, 0}, 1.15).show(std::min(level + 1, shell::topItemLevel));
     price_ = purchase.price;
     cancel_ = purchase.cancel;
     confirm_ = purchase.confirm;

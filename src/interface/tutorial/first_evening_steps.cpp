@@ -269,7 +269,7 @@ private:
             vars.stade = 4;
         }
         if (vars.stade == 4) {
-            flashPanelButton(root(), "mc_1");
+            if (slotShows(Panel::EmployeeCard)) flashPanelButton(root(), "mc_1");
             if (slotShows(Panel::Hud)) {
                 vars.timer = 5;
                 vars.stade = 1;
@@ -278,7 +278,7 @@ private:
             }
         }
         if (vars.stade == 5) {
-            flashPanelButton(root(), "mc_2");
+            if (slotShows(Panel::LevelUp)) flashPanelButton(root(), "mc_2");
             if (slotShows(Panel::EmployeeCard)) {
                 vars.stade = 3;
             } else if (slotShows(Panel::UpgradeTimer)) {

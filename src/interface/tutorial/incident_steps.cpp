@@ -130,7 +130,8 @@ class PoliceStep final : public TutorialStep {
 public:
     PoliceStep(GameRoot& root, const StepLook& look)
         : TutorialStep(root, look),
-          police_(addPicture("portraits/officer", noticeCentre + stage::Point{-208, 146}, 1.55)),
+          police_(add<stage::Image>("police", root.art.picture("portraits/officer"),
+                                    noticeCentre + stage::Point{-208, 146}, 1.55)),
           confirm_(addRoundButton("mc_1", noticeCentre + stage::Point{244, 104}, widgets::Tone::Green,
                                   widgets::Icon::None, 72)) {
         police_.visible = false;

@@ -9,7 +9,6 @@ namespace velmora::interface {
 namespace {
 
 using stage::Point;
-using widgets::Widget;
 namespace style = widgets::style;
 using stage::Rect;
 
@@ -26,6 +25,7 @@ constexpr int gesture = 64;
 constexpr int pressed = 10;
 constexpr int released = 42;
 constexpr double dragReach = 150;
+constexpr double captionDistance = 118;
 
 double smooth(double share) {
     share = std::clamp(share, 0.0, 1.0);
@@ -63,26 +63,36 @@ stage::Rect TutorialMessage::box() const {
 PoleDanceCaption::PoleDanceCaption(GameRoot& root)
     : TutorialMessage(root, Layout::Banner, "BdIntroMc_60copy4_313", texts::Text::TutorialSendStripper) {}
 
-DragHand::DragHand(GameRoot& root) : Widget(root), hand_(addPicture("tutorial/hand")) {
-    addPicture("tutorial/swipe", Point{0, -6});
-    bringToFront(hand_);
-    add<HandCaption>("caption", root, Point{0, -70});
+DragHand::DragHand(GameRoot& root)
+    : Widget(root),
+      trail_(addPicture("tutorial/swipe")),
+      hand_(addPicture("tutorial/hand")),
+      caption_(add<HandCaption>("caption", root, Point{0, -84})) {
     moveTo({400, 250});
 }
 
 void DragHand::prog() {
+    // The view follows the finger, so the finger moves away from where the pointer says to look.
+    const club::TutorialPointer& pointer = *club::interr(root()).gameplay.arrow;
+    const Point away = Point{400, 240} - pointer.position();
+    const double length = std::hypot(away.x, away.y);
+    const Point along = root().arrow && length > 1 ? Point{away.x / length, away.y / length} : Point{1, 0};
+    trail_.rotation = std::atan2(along.y, along.x) * 180 / std::numbers::pi;
+    // The caption stands beside the track, clear of the hand.
+    caption_.moveTo(Point{along.y, -along.x} * captionDistance);
+
     const int now = age_++ % gesture;
-    const double share = smooth(static_cast<double>(now - pressed) / (released - pressed));
-    hand_.x = dragReach * (share - 0.5);
-    // Pressed down while it drags, lifted on the way back.
     const bool down = now >= pressed && now < released;
+    // Pressed down while it drags, lifted and faint on the way back.
+    const double share = down || now < pressed
+                             ? smooth(static_cast<double>(now - pressed) / (released - pressed))
+                             : 1 - smooth(static_cast<double>(now - released) / (gesture - released));
+    hand_.moveTo(along * (dragReach * (share - 0.5)) + Point{0, down ? 6.0 : 0.0});
     hand_.setScale(down ? 0.92 : 1);
-    hand_.y = down ? 0 : -8;
-    hand_.alpha = now >= released + 14 ? 0.25 : 1;
+    hand_.alpha = down || now < pressed ? 1 : 0.35;
 
     // It keeps to the half of the screen where the pointer is not.
-    const bool pointerLeft = root().arrow && club::interr(root()).gameplay.arrow->x < 400;
-    stage::ease(x, pointerLeft ? 560 : 240, 0.2);
+    stage::ease(x, root().arrow && pointer.x < 400 ? 560 : 240, 0.2);
 }
 
 HandCaption::HandCaption(GameRoot& root, Point centre) : Widget(root) {

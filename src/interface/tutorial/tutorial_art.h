@@ -45,7 +45,9 @@ public:
     explicit PoleDanceCaption(GameRoot& root);
 };
 
-/// A hand that drags the view across the club, under the caption holder that says so.
+class HandCaption;
+
+/// A hand that drags the view across the club, beside the caption holder that says so.
 class DragHand : public widgets::Widget {
 public:
     explicit DragHand(GameRoot& root);
@@ -55,7 +57,9 @@ protected:
     void prog() override;
 
 private:
+    stage::Image& trail_;
     stage::Image& hand_;
+    HandCaption& caption_;
     int age_ = 0;
 };
 

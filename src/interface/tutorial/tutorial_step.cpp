@@ -1,5 +1,7 @@
 #include "interface/tutorial/tutorial_step.h"
 
+#include <limits>
+
 #include "club/overlay/announcements.h"
 #include "club/overlay/interface_layer.h"
 #include "club/overlay/scene_overlay.h"
@@ -14,7 +16,7 @@ using stage::Point;
 using stage::Rect;
 
 /// Where a banner may stand, from the most welcome place down.
-constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 404}, Point{400, 240}};
+constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}};
 /// The pointer's tip is its origin, and what it points at lies under the tip.
 constexpr double pointedReach = 60;
 
@@ -161,12 +163,13 @@ void TutorialStep::placeMessages() {
             message->moveTo({400, 240});
             continue;
         }
-        const Point* best = nullptr;
-        double least = 0;
+        const Point* best = bannerPlaces.data();
+        double least = std::numeric_limits<double>::infinity();
         for (const Point& place : bannerPlaces) {
             double covered = 0;
-            for (const Rect& target : asked) covered += overlap(message->box().moved(place), target);
-            if (best == nullptr || covered < least) best = &place, least = covered;
+            // All that the message draws, the boss leaning out of it included.
+            for (const Rect& target : asked) covered += overlap(message->bounds().moved(place), target);
+            if (covered < least) best = &place, least = covered;
         }
         // A message that has just come up stands at once; one that moves out of the way glides.
         if (message->x == 0 && message->y == 0) message->moveTo(*best);

@@ -86,8 +86,9 @@ void Figure::draw(stage::DrawList& list) const {
 
     const double frame = leader_ != nullptr ? leader_->frame() : time_;
     const rig::Track& track = rig::trackOf(motion_, look_.build, facing_);
-    rig::Moment moment{.pose = track.at(frame, look_.build), .facing = facing_, .frame = frame};
-    moment.hairSwing = hairSwing(moment.pose, track.at(frame - 2, look_.build));
+    const rig::Pace pace = pace_ ? rig::paceOf(*pace_) : rig::Pace{};
+    rig::Moment moment{.pose = track.at(frame, look_.build, pace), .facing = facing_, .frame = frame};
+    moment.hairSwing = hairSwing(moment.pose, track.at(frame - 2, look_.build, pace));
     if (headFacing_) moment.gaze = rig::Gaze{*headFacing_, headBackwards_};
     Expression& face = moment.pose.face;
     face = expression.value_or(face);

@@ -36,6 +36,9 @@ public:
     void follow(const stage::Clip& clip) { leader_ = &clip; }
     /// Turns the head alone: to or from the viewer, and ahead or back over the shoulder.
     void turnHead(Facing facing, bool backwards);
+    /// For a walk: how far the walker goes in one frame, ahead and down or up the screen, so that the feet
+    /// keep to the floor. Until it is set, a walk goes along a diagonal of the floor at the usual speed.
+    void setPace(stage::Point perFrame) { pace_ = perFrame; }
 
     /// Replaces the expressions of the motion.
     std::optional<Expression> expression;
@@ -55,6 +58,7 @@ private:
     Facing facing_;
     std::optional<Facing> headFacing_;
     bool headBackwards_ = false;
+    std::optional<stage::Point> pace_;
     double time_ = 1;
     bool held_ = false;
     const stage::Clip* leader_ = nullptr;

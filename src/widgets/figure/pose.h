@@ -7,6 +7,9 @@ namespace velmora::widgets::rig {
 
 using stage::Point;
 
+/// The floor drops by one for every two across.
+inline constexpr double floorSlope = 0.5;
+
 enum class Hand { Relaxed, Open, Fist, Pointing };
 inline constexpr int handCount = static_cast<int>(Hand::Pointing) + 1;
 

@@ -6,8 +6,6 @@ namespace velmora::widgets::rig {
 namespace {
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
-/// The floor drops by one for every two across.
-constexpr double floorSlope = 0.5;
 /// The near foot stands this much lower on the screen than the origin, and the far one higher.
 constexpr double stanceDepth = 1.5;
 

@@ -40,6 +40,14 @@ Limb steppingFoot(double phase, double cycleLength) {
 
 }  // namespace
 
+Pace paceOf(Point perFrame) {
+    constexpr double steepest = 2.5;
+    const double down = std::abs(perFrame.y);
+    const double ahead = std::max(std::abs(perFrame.x), down / (floorSlope * steepest));
+    if (!(ahead > 0)) return {0, 1};
+    return {ahead, down / (floorSlope * ahead)};
+}
+
 Track::Track(int frames, const Pose& first) : frames_(frames), keys_{{1, first}} {}
 
 Track& Track::to(double frame, const Pose& pose, Ease ease) {
@@ -66,7 +74,7 @@ Track& Track::walking(double frame) {
     return *this;
 }
 
-Pose Track::at(double frame, Build build) const {
+Pose Track::at(double frame, Build build, Pace pace) const {
     frame = 1 + fraction((frame - 1) / frames_) * frames_;
     // Rounding must not put a whole frame just before its own key.
     const auto next = std::ranges::upper_bound(keys_.begin() + 1, keys_.end(), frame + 1e-6, {}, &Key::frame);
@@ -76,16 +84,16 @@ Pose Track::at(double frame, Build build) const {
 
     Pose pose = between(from.pose, to.pose, eased(share, to.ease), build);
     pose.orbit = 360 * to.turns * std::lerp(share, eased(share, to.ease), 0.5);
-    if (firstStep_ > 0) stride(pose, frame);
+    if (firstStep_ > 0) stride(pose, frame, pace);
     return pose;
 }
 
-void Track::stride(Pose& pose, double frame) const {
+void Track::stride(Pose& pose, double frame, Pace pace) const {
     const double phase = fraction((frame - firstStep_) / frames_);
-    pose.leftLeg = steppingFoot(phase, walkPerFrame * frames_);
-    pose.rightLeg = steppingFoot(fraction(phase + 0.5), walkPerFrame * frames_);
+    pose.leftLeg = steppingFoot(phase, pace.ahead * frames_);
+    pose.rightLeg = steppingFoot(fraction(phase + 0.5), pace.ahead * frames_);
     pose.hips.y += 2.1 + 2.1 * std::cos(4 * pi * (phase - 0.02));
-    pose.diagonal = 1;
+    pose.diagonal = pace.diagonal;
 }
 
 }  // namespace velmora::widgets::rig

@@ -15,6 +15,17 @@ enum class Ease {
     Out,
 };
 
+/// How far the feet of a walk travel over the floor in one frame: `ahead` across the screen, and at which
+/// slope, as `Pose::diagonal` has it.
+struct Pace {
+    double ahead = walkPerFrame;
+    double diagonal = 1;
+};
+
+/// The pace at which a planted foot stays where it is while the walker moves `perFrame` (ahead, and up or
+/// down the screen). A walk much steeper than the floor's diagonal still slides across a little.
+Pace paceOf(Point perFrame);
+
 /// The key poses of one motion. After its last key it eases back to its first.
 class Track {
 public:
@@ -31,7 +42,7 @@ public:
     Track& walking(double frame);
 
     int frames() const { return frames_; }
-    Pose at(double frame, Build build) const;
+    Pose at(double frame, Build build, Pace pace = {}) const;
 
 private:
     struct Key {
@@ -41,7 +52,7 @@ private:
         int turns = 0;
     };
 
-    void stride(Pose& pose, double frame) const;
+    void stride(Pose& pose, double frame, Pace pace) const;
 
     int frames_;
     std::vector<Key> keys_;

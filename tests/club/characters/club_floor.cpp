@@ -1,6 +1,7 @@
 #include "club_floor.h"
 
 #include "club/rules/census.h"
+#include "support/settled_record.h"
 
 namespace velmora::club {
 namespace {
@@ -26,14 +27,7 @@ Slots slotsFor(Kind kind) {
 }  // namespace
 
 SettledClub::SettledClub(std::uint64_t seed) : TestGame(seed) {
-    shell::Record& record = userVars();
-    for (int step : oneTo(shell::tutorialCount)) record.setFlag(key::tuto(step), true);
-    for (int number : oneTo(shell::achievementCount)) record.setFlag(key::ac(number), true);
-    for (int number : oneTo(shell::promotionCount)) record.setFlag(key::promo(number), true);
-    for (const shell::Bill bill : shell::allBills) record[key::billsTimer(bill)] = never;
-    record.setFlag(key::clubFinalRankMsg, false);
-    record[key::clubValue] = 1e6;
-    record[key::doruvEvents] = 8;
+    testing::settleRecord(userVars());
 }
 
 void SettledClub::hire(shell::Row row, int level) {

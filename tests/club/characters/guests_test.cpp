@@ -51,6 +51,8 @@ TEST_F(Guests, TheDjPlaysHisWholeSetAndLeavesTheCameraAloneForThePolice) {
     ASSERT_TRUE(until([&] { return root().music == Track::Dj; }, aMinute));
 
     userVars().setFlag(key::tuto(14), false);
+    // Only the officer's own rule is wanted here, not the tutorial's notice about him.
+    root().lockCode = shell::Block::TutorialLauncher;
     Character& officer = invite(officerSlot, Kind::Officer);
     frames(10);
     EXPECT_EQ(root().camWhat, officer.id());

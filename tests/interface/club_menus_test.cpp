@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "club/overlay/feedback.h"
+#include "interface/panels/reward_panels.h"
+#include "platform/settings.h"
+#include "platform/store.h"
+#include "shell/wording.h"
+#include "stage/stage.h"
+#include "support/running_club.h"
+#include "widgets/button.h"
+
+// The HUD bar, the game menu with its leave and time-skip panels, the boss card, the achievements and the
+// rating offer, played by taps and the back key.
+namespace velmora::interface {
+namespace {
+
+using shell::Panel;
+
+class ClubMenus : public testing::RunningClub {
+protected:
+    void pressBackKey() {
+        root.display.input().key(std::string(stage::keys::back));
+        game.frames(25);
+    }
+    widgets::Button& button(const std::string& path) {
+        return *dynamic_cast<widgets::Button*>(game.game()
+                                                   .find("interr.panell.boxx_" +
+                                                         std::to_string(static_cast<int>(club::panel(root))) +
+                                                         "." + path)
+                                                   .node);
+    }
+    /// What the game is set up with; the machine of the tests keeps it for the whole run.
+    platform::Settings& settings() { return const_cast<platform::Settings&>(root.platform.settings); }
+};
+
+TEST_F(ClubMenus, TheHudShowsStaffAndNotorietyRoundedAndSavesSoonAfterAPanel) {
+    enter();
+    for (const auto& [onFloor, shown] : {std::pair{12, "100%"}, std::pair{5, "42%"}, std::pair{0, "0%"}}) {
+        root.staffOnFloor = onFloor;
+        game.frames(1);
+        EXPECT_EQ(get("interr.panell.boxx_1.staffBoxx.txx"), shown);
+    }
+    userVars[key::notoriety] = 37.6;
+    game.frames(1);
+    EXPECT_EQ(get("interr.panell.boxx_1.notorietyBoxx.boxx.txx"), "38 %");
+
+    for (const auto& [before, after] : {std::pair{7.0, 2.0}, std::pair{1.0, 1.0}}) {
+        show(Panel::GameMenu);
+        root.saveTimer = before;
+        club::closePanel(root);
+        game.frames(2);
+        EXPECT_EQ(root.saveTimer, after);
+    }
+}
+
+TEST_F(ClubMenus, TheHudOpensTheLastOfTwoButtonsPressedInOneFrameAndTheBackKeyOpensTheMenu) {
+    enter();
+    button("mc_0").act = button("plus_5").act = true;
+    game.frames(3);
+    EXPECT_EQ(club::panel(root), Panel::Promotions);
+    EXPECT_TRUE(root.pausedd);
+
+    club::closePanel(root);
+    game.frames(25);
+    pressBackKey();
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
+    tap("mc_1");
+    EXPECT_EQ(club::panel(root), Panel::Hud);
+    EXPECT_FALSE(root.pausedd);
+}
+
+TEST_F(ClubMenus, TheHudGoesUpWhileALineIsSaidAndComesBackAfter) {
+    enter();
+    club::dialGo(root, texts::Line::TipBarEmpty);
+    game.frames(20);
+    EXPECT_NEAR(game.game().find("interr.panell.boxx_1").node->y, -200, 1);
+    root.dialOn = texts::Line::None;
+    game.frames(20);
+    EXPECT_NEAR(game.game().find("interr.panell.boxx_1").node->y, 0, 1);
+}
+
+TEST_F(ClubMenus, TheOptionsToggleTheSoundAndAChosenLanguageIsKeptAndShown) {
+    enter();
+    show(Panel::GameMenu);
+    tap("mc_5");
+    ASSERT_EQ(club::panel(root), Panel::Options);
+    tap("mc_5");
+    tap("mc_6");
+    EXPECT_TRUE(root.noMuz);
+    EXPECT_TRUE(root.noSfx);
+    EXPECT_EQ(button("mc_5").iconn(), static_cast<int>(widgets::Icon::MusicOff));
+    tap("mc_3");
+    EXPECT_EQ(root.st_qual, platform::Quality::High);
+
+    tap("mc_7");
+    ASSERT_EQ(club::panel(root), Panel::Language);
+    tap("mc_4");
+    EXPECT_EQ(root.langue, texts::Language::German);
+    EXPECT_EQ(root.platform.store.read("langue"), "4");
+    EXPECT_EQ(club::panel(root), Panel::Options);
+    EXPECT_EQ(get("interr.panell.boxx_3.title_1.txx"),
+              shell::tx(root, texts::Text::Options, shell::Case::Upper));
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
+}
+
+TEST_F(ClubMenus, TheLockCodeReadOutShowsOnlyForTesting) {
+    enter();
+    const stage::Node& readOut = *game.game().find("interr.panell.boxx_1.lockCode").node;
+    EXPECT_FALSE(readOut.shown());
+    root.testing = true;
+    root.lockCode = shell::Block::Banner;
+    game.frames(1);
+    EXPECT_TRUE(readOut.shown());
+    EXPECT_EQ(get("interr.panell.boxx_1.lockCode"), "lockCode : 4");
+}
+
+TEST_F(ClubMenus, TheHiddenPressesOfOneOpeningLeadToTheTimeSkip) {
+    enter();
+    const int presses = root.platform.settings.developer.hiddenPresses;
+    show(Panel::GameMenu);
+    EXPECT_EQ(game.game().find("interr.panell.boxx_2.mc_2").node, nullptr) << "Connect has nothing to do";
+    for (int press = 1; press < presses; ++press) tap("mc_boobs");
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
+    show(Panel::Hud);
+    show(Panel::GameMenu);
+    tap("mc_boobs");
+    EXPECT_EQ(club::panel(root), Panel::GameMenu) << "the count starts again with each opening";
+    for (int press = 1; press < presses; ++press) tap("mc_boobs");
+    EXPECT_EQ(club::panel(root), Panel::TimeSkip);
+}
+
+TEST_F(ClubMenus, TheUserIdShowsOnlyWhileThePointerIsNearTheBottom) {
+    root.username = "1234";
+    enter();
+    show(Panel::GameMenu);
+    root.display.input().move({400, 300});
+    game.frames(2);
+    EXPECT_EQ(get("interr.panell.boxx_2.userIdTxx"), "");
+    root.display.input().move({400, 440});
+    game.frames(2);
+    EXPECT_EQ(get("interr.panell.boxx_2.userIdTxx"), "USER ID : 1234");
+}
+
+TEST_F(ClubMenus, TheTimeSkipNeverGoesBelowNothingAndReentersTheClubThatManyHoursLater) {
+    enter();
+    show(Panel::TimeSkip);
+    tap("mc_2");
+    tap("mc_1");
+    EXPECT_EQ(get("interr.panell.boxx_27.txx_1"), "0 HOURS");
+    tap("mc_4");
+    tap("mc_4");
+    tap("mc_2");
+    EXPECT_EQ(get("interr.panell.boxx_27.txx_1"), "23 HOURS");
+    const double stamp = userVars[key::timeStamp];
+    pressBackKey();
+    EXPECT_NEAR(userVars[key::timeStamp], stamp - 23 * 3600 * 1000.0, 2000);
+    EXPECT_NE(root.gotoPlace, shell::Place::Club);
+}
+
+TEST_F(ClubMenus, TheLeavePanelIgnoresTheBackKeyAndLeavesOnlyWhenConfirmed) {
+    enter();
+    show(Panel::GameMenu);
+    pressBackKey();
+    EXPECT_EQ(club::panel(root), Panel::LeaveGame);
+    pressBackKey();
+    EXPECT_EQ(club::panel(root), Panel::LeaveGame);
+    tap("mc_1");
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
+    tap("mc_0");
+    tap("mc_2");
+    EXPECT_EQ(root.gotoPlace, shell::Place::MainMenu);
+}
+
+TEST_F(ClubMenus, TheBossCardLeadsToTheMenu) {
+    enter();
+    show(Panel::BossCard);
+    pressBackKey();
+    EXPECT_EQ(club::panel(root), Panel::GameMenu);
+}
+
+TEST_F(ClubMenus, TheSeizureNoticeHasNoWayBackAndTheGetCashPanelReturnsToTheHud) {
+    enter();
+    show(Panel::Seizure);
+    pressBackKey();
+    EXPECT_EQ(club::panel(root), Panel::Seizure);
+    show(Panel::Hud);
+    tap("plus_1");
+    EXPECT_EQ(club::panel(root), Panel::GetCash);
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::Hud);
+}
+
+TEST_F(ClubMenus, OfTwoNumbersWrittenInOneFrameOnlyTheLastIsBuilt) {
+    enter();
+    show(Panel::GameMenu);
+    club::openPanel(root, Panel::Hud);
+    club::openPanel(root, Panel::TopClubs);
+    game.frames(1);
+    EXPECT_EQ(game.game().find("interr.panell.boxx_1").node, nullptr);
+    EXPECT_NE(game.game().find("interr.panell.boxx_8").node, nullptr);
+}
+
+TEST_F(ClubMenus, TheRankingIsReadFromTheOfficeAndLeadsBackThere) {
+    enter();
+    show(Panel::Office);
+    tap("mc_3");
+    ASSERT_EQ(club::panel(root), Panel::TopClubs);
+    EXPECT_TRUE(
+        game.game().find("interr.panell.boxx_8.boxx_1.mc_" + std::to_string(root.rank)).node->shown());
+    tap("mc_0");
+    EXPECT_EQ(club::panel(root), Panel::Office);
+}
+
+TEST_F(ClubMenus, AnAchievementIsPickedOnlyByAFreshPressOnOneThatWaits) {
+    userVars[key::ac(1)] = 3;
+    userVars[key::ac(2)] = 2;
+    enter();
+    show(Panel::Achievements);
+    const stage::Point waits = game.game().find("interr.panell.boxx_17.boxx.mc_2.btMc").node->toStage();
+    show(Panel::Hud);
+    // A press that began in the club view, where the achievement waits in the list.
+    root.display.input().press(waits);
+    game.frames(3);
+    club::openPanel(root, Panel::Achievements);
+    game.frames(25);
+    EXPECT_EQ(club::panel(root), Panel::Achievements) << "the press began before the panel opened";
+    root.display.input().release();
+    game.frames(3);
+
+    tap("boxx.mc_1.btMc");
+    EXPECT_EQ(club::panel(root), Panel::Achievements) << "collected already";
+    tap("boxx.mc_2.btMc");
+    EXPECT_EQ(club::panel(root), Panel::AchievementDone);
+    tap("mc_1");
+    EXPECT_EQ(club::panel(root), Panel::Achievements);
+    EXPECT_EQ(userVars[key::ac(2)], 2);
+    tap("boxx.mc_2.btMc");
+    EXPECT_EQ(club::panel(root), Panel::AchievementDone);
+}
+
+TEST_F(ClubMenus, TheShareAddressEncodesEveryValueAndNeedsItsHost) {
+    enter();
+    EXPECT_EQ(shareAddress(root, 3), "") << "no dialog host, no address";
+    settings().social.dialogUrl = "https://social.test";
+    settings().social.shareAppId = "7&x=1";
+    settings().social.homeUrl = "https://social.test/";
+    settings().social.sharePictures[2] = "https://pics.test/3.png";
+    settings().server.httpUrl = "http://maker.test";
+    const std::string address = shareAddress(root, 3);
+    EXPECT_THAT(address, ::testing::StartsWith(
+                             "https://social.test/dialog/"
+                             "feed?app_id=7%26x%3D1&link=http%3A%2F%2Fmaker.test%2Fprod%2Fredirection%"
+                             "2Fvelmora.php&picture=https%3A%2F%2Fpics.test%2F3.png&name=I%20GOT%20%3A%20"));
+    EXPECT_THAT(address, ::testing::EndsWith("&caption=VELMORA&description=TRY%20TO%20COMPLETE%20IT%21&"
+                                             "redirect_uri=https%3A%2F%2Fsocial.test%2F&display=popup"));
+    EXPECT_EQ(address.find(' '), std::string::npos);
+}
+
+TEST_F(ClubMenus, SharingAndRatingPayAfterTheirWaitAndMarkTheRewardTaken) {
+    userVars[key::ac(4)] = 2;
+    settings().store.listingUrl = "https://store.test/velmora";
+    enter();
+    show(Panel::Achievements);
+    tap("boxx.mc_4.btMc");
+    tap("mc_2");
+    game.frames(40);
+    EXPECT_EQ(userVars[key::cash], 250000) << "not before its wait";
+    game.frames(60);
+    EXPECT_EQ(userVars[key::ac(4)], 3);
+    EXPECT_EQ(userVars[key::cash], 250500);
+    EXPECT_EQ(club::panel(root), Panel::Achievements);
+
+    show(Panel::RatingOffer);
+    EXPECT_EQ(button("mc_2").url, "https://store.test/velmora");
+    tap("mc_2");
+    game.frames(100);
+    EXPECT_EQ(userVars[key::cash], 252500);
+    EXPECT_EQ(userVars[key::rateGame], 2);
+    EXPECT_EQ(club::panel(root), Panel::Hud);
+    EXPECT_FALSE(root.pausedd);
+}
+
+}  // namespace
+}  // namespace velmora::interface

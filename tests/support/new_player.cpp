@@ -1,0 +1,184 @@
+#include "support/new_player.h"
+
+#include "club/overlay/interface_layer.h"
+#include "club/overlay/scene_overlay.h"
+#include "club/overlay/selection_box.h"
+
+namespace velmora::testing {
+namespace {
+
+using shell::Panel;
+
+/// The props that the tutorial's pointer leads to, by the number of their action bubble.
+constexpr std::array<std::pair<std::string_view, int>, 5> props{
+    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
+
+}  // namespace
+
+bool NewPlayer::shows(const std::string& path) {
+    return get(path + ".visible") == "1";
+}
+
+int NewPlayer::panel() {
+    return static_cast<int>(number("interr.panell.frame"));
+}
+
+int NewPlayer::step() {
+    return static_cast<int>(number("interr.tuto.frame")) - 10;
+}
+
+double NewPlayer::entry(int step) {
+    return number("userVars.tuto_" + std::to_string(step));
+}
+
+bool NewPlayer::act() {
+    if (number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
+    if (panel() == static_cast<int>(Panel::Roster)) return hire();
+    if (panel() != static_cast<int>(Panel::Hud)) return followPanel();
+    if (shows("interr.gameplay.persoOn") && number("persoOn") != 0) {
+        if (tapFlashing(*club::interr(root()).gameplay.persoOn) || giveFirstOrder()) return true;
+    }
+    if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
+    const std::string target = get("arrow");
+    if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
+    for (const auto& [prop, purpose] : props) {
+        if (target != prop) continue;
+        for (int bubble = 1; bubble <= 7; ++bubble) {
+            const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
+            if (number(path + ".what") == purpose && tries("tap " + path)) return true;
+        }
+    }
+    return dragTowardPointer();
+}
+
+bool NewPlayer::playUntil(const std::function<bool()>& reached, int looks) {
+    for (int look = 0; look < looks; ++look) {
+        if (reached()) return true;
+        act();
+        frames(5);
+    }
+    return reached();
+}
+
+bool NewPlayer::giveFirstOrder() {
+    const int selected = static_cast<int>(number("persoOn"));
+    const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
+    if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
+    ordered_[selected] = true;
+    return true;
+}
+
+bool NewPlayer::orderWaitingStaff() {
+    if (entry(3) != 2) return false;
+    // The second order to dancers, who then fetch the guests who sit on at their tables; the first to others.
+    if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
+        const bool dancer = selected <= 5;
+        const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
+        return tries("tap interr.gameplay.persoOn." + order);
+    }
+    for (int employee = 2; employee <= 13; ++employee) {
+        const std::string path = "cnt.c_" + std::to_string(employee);
+        if (get(path + ".frame") != "2" || !shows(path + ".arrow") || underABubble(path)) continue;
+        if (tries("tap " + path)) return true;
+    }
+    return false;
+}
+
+bool NewPlayer::tapFlashing(const stage::Node& within) {
+    std::vector<const widgets::Button*> buttons;
+    collectButtons(within, buttons);
+    for (const widgets::Button* button : buttons) {
+        if (button->flashing) return tapAt(*button);
+    }
+    return false;
+}
+
+void NewPlayer::collectButtons(const stage::Node& node, std::vector<const widgets::Button*>& into) {
+    if (const auto* button = dynamic_cast<const widgets::Button*>(&node)) {
+        if (button->shown() && button->enabled()) into.push_back(button);
+        return;
+    }
+    if (const stage::Clip* clip = node.asClip()) {
+        for (const auto& child : clip->children()) collectButtons(*child, into);
+    }
+}
+
+bool NewPlayer::underABubble(const std::string& character) {
+    const double x = number("cnt.x") + number(character + ".x");
+    const double y = number("cnt.y") + number(character + ".y");
+    if (y < 160 || y > 470 || x < 40 || x > 760) return true;
+    for (int bubble = 1; bubble <= 7; ++bubble) {
+        const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
+        if (shows(path) && std::abs(number(path + ".x") - x) < 80 && std::abs(number(path + ".y") - y) < 160)
+            return true;
+    }
+    return false;
+}
+
+bool NewPlayer::hire() {
+    const std::string roster = "interr.panell.boxx_10.";
+    if (shows(roster + "boxx_1") && tries("tap " + roster + "boxx_1.mc_3")) return true;
+    if (shows(roster + "boxx_2.arrow") && tries("tap " + roster + "boxx_2.mc_1.mc_2")) return true;
+    if (shows(roster + "arrow")) {
+        for (int tab = 1; tab <= 4; ++tab) {
+            const std::string path = roster + "mc_" + std::to_string(tab);
+            const bool under = std::abs(number(path + ".x") - number(roster + "arrow.x")) < 5;
+            if (under && tries("tap " + path)) return true;
+        }
+        return tries("tap " + roster + "mc_0");
+    }
+    return false;
+}
+
+bool NewPlayer::followPanel() {
+    widgets::Page* page = club::interr(root()).panell.page();
+    if (page == nullptr || !page->onStage()) return false;
+    if (tapFlashing(*page)) return true;
+    // The promotion that the tutorial asks for comes first among the offers.
+    if (panel() == static_cast<int>(Panel::Promotions)) return tries("tap interr.panell.boxx_14.mc_1");
+
+    std::vector<const widgets::Button*> buttons;
+    collectButtons(*page, buttons);
+    const widgets::Button* wanted = nullptr;
+    if (const stage::Node* arrow = page->child("arrow"); arrow != nullptr && arrow->shown()) {
+        // The arrow stands over what it points at.
+        const stage::Point tip = arrow->toStage() + stage::Point{0, 50};
+        double nearest = 0;
+        for (const widgets::Button* button : buttons) {
+            const stage::Point at = button->toStage() - tip;
+            const double distance = std::hypot(at.x, at.y);
+            if (wanted == nullptr || distance < nearest) wanted = button, nearest = distance;
+        }
+    } else {
+        // Back to the club: by "continue" or "no" where the panel asks, else by its back button.
+        for (const widgets::Icon way : {widgets::Icon::No, widgets::Icon::Play}) {
+            for (const widgets::Button* button : buttons) {
+                if (button->iconn() == static_cast<int>(way)) wanted = button;
+            }
+        }
+        widgets::Button* back = page->backButton();
+        if (wanted == nullptr && back != nullptr && back->enabled()) wanted = back;
+    }
+    return wanted != nullptr && tapAt(*wanted);
+}
+
+bool NewPlayer::dragTowardPointer() {
+    const double x = number("interr.gameplay.arrow.x");
+    const double y = number("interr.gameplay.arrow.y");
+    const double dx = std::clamp(400 - x, -150.0, 150.0);
+    const double dy = std::clamp(240 - y, -150.0, 150.0);
+    run("press 400 240; frames 2");
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        run("move " + std::to_string(400 + dx * quarter / 4) + " " + std::to_string(240 + dy * quarter / 4) +
+            "; frames 1");
+    }
+    run("release; frames 3");
+    return true;
+}
+
+bool NewPlayer::tapAt(const stage::Node& node) {
+    const stage::Point at = node.toStage();
+    return tries("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+}
+
+}  // namespace velmora::testing

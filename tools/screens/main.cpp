@@ -1,0 +1,259 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "club/panel_slot.h"
+#include "desktop/process.h"
+#include "desktop/program.h"
+#include "desktop/temp_dir.h"
+#include "drive/driver.h"
+#include "frontend/daily_gift.h"
+#include "frontend/pages.h"
+#include "interface/panel_host.h"
+#include "shell/keys.h"
+#include "shell/navigation.h"
+
+// Takes a picture of every page of the menus, every panel and every step of the tutorial, each in a game of
+// its own kind, so that they can be laid side by side and judged together.
+namespace {
+
+using namespace velmora;
+
+constexpr int settlingFrames = 25;
+/// Panels whose lines glide in after a preview are shot once those have come to rest.
+constexpr int panelFrames = 70;
+constexpr int tutorialFrames = 170;
+
+class Camera {
+public:
+    explicit Camera(const std::filesystem::path& folder)
+        : driver_({.assets = desktop::findAssets(), .dataDir = data_.path()}), folder_(folder) {
+        std::filesystem::create_directories(folder_);
+    }
+
+    drive::Driver& driver() { return driver_; }
+    GameRoot& root() { return driver_.game().root(); }
+    void shoot(const std::string& name) {
+        driver_.screen().savePng(driver_.drawList(), folder_ / (name + ".png"));
+    }
+
+private:
+    desktop::TempDir data_;
+    drive::Driver driver_;
+    std::filesystem::path folder_;
+};
+
+/// Taps the owner's dialogue box away, once it has slid in, so that it does not hide the screen behind.
+void dismissDialogue(drive::Driver& driver) {
+    if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") return;
+    try {
+        driver.tap("interr.dial.mc_1");
+    } catch (const std::runtime_error&) {
+        // Still sliding in: the next look will do.
+    }
+}
+
+void shootMenus(const std::filesystem::path& folder) {
+    Camera camera(folder);
+    drive::Driver& driver = camera.driver();
+    driver.frames(200);
+    using frontend::MainPage;
+    struct Shown {
+        MainPage page;
+        const char* name;
+        int frames;
+    };
+    // The credits roll up from below the screen.
+    for (const Shown& shown :
+         {Shown{MainPage::Home, "home", 40}, Shown{MainPage::Options, "options", 40},
+          Shown{MainPage::Language, "language", 40}, Shown{MainPage::ExistingGame, "existing-game", 40},
+          Shown{MainPage::Connect, "connect", 40}, Shown{MainPage::Credits, "credits", 240}}) {
+        driver.set("menuu.frame", static_cast<int>(shown.page));
+        driver.frames(shown.frames);
+        camera.shoot(fmt::format("menu-{}", shown.name));
+    }
+    shell::gotoSubMenu(camera.root());
+    driver.frames(10);
+    using frontend::SubPage;
+    for (const auto& [page, name] :
+         {std::pair{SubPage::RankMap, "rank-map"}, std::pair{SubPage::Options, "options"},
+          std::pair{SubPage::Language, "language"}, std::pair{SubPage::Leave, "leave"},
+          std::pair{SubPage::TopClubs, "top-clubs"}}) {
+        driver.set("submenuu.frame", static_cast<int>(page));
+        driver.frames(40);
+        camera.shoot(fmt::format("submenu-{}", name));
+    }
+}
+
+/// A player who comes back on another day.
+void shootDailyGift(const std::filesystem::path& folder) {
+    Camera camera(folder);
+    camera.driver().frames(200);
+    camera.root().userVars.dailyGiftDate = "0";
+    camera.root().dailyGiftGo();
+    camera.driver().frames(40);
+    camera.shoot("menu-daily-gift");
+}
+
+/// A bought club whose tutorial is behind it, as a player finds it some evenings in.
+void buyClub(GameRoot& root) {
+    root.userVars = shell::Record::newGame(root.random);
+    shell::Record& userVars = root.userVars;
+    for (int step : oneTo(shell::tutorialCount)) userVars.setFlag(key::tuto(step), true);
+    userVars.setFlag(key::ac(1), true);
+    for (int promotion : oneTo(shell::promotionCount)) userVars.setFlag(key::promo(promotion), true);
+    userVars[key::level(shell::Item::Facade)] = 1;
+    userVars[key::clubValue] = 10000;
+    userVars[key::doruvEvents] = 2;
+    userVars[key::newStaffTimer] = 0;
+    userVars[key::notoriety] = 40;
+    // Two of every kind on the books, each with another face.
+    int look = 0;
+    for (const shell::StaffType type : shell::staffTypes) {
+        for (int slot : oneTo(2)) {
+            const shell::Row row{type, slot};
+            ++look;
+            userVars.setFlag(key::staff(row), true);
+            userVars[key::staffName(row)] = look;
+            userVars[key::staffHead(row)] = 1 + look % 4;
+            userVars[key::staffSkin(row)] = 1 + look % 3;
+            userVars[key::staffClothes(row)] = 1 + look % 3;
+        }
+    }
+}
+
+void shootPanels(const std::filesystem::path& folder) {
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    buyClub(root);
+    shell::gotoGameplay(root);
+    camera.driver().frames(settlingFrames);
+    // The upgrade panel shows what construction mode picked.
+    root.constructionWhat = shell::Item::Bar1;
+    for (int number = 1; number <= 56; ++number) {
+        if (!interface::makePanel(root, number)) continue;
+        club::openPanel(root, static_cast<shell::Panel>(number));
+        camera.driver().frames(panelFrames);
+        camera.shoot(fmt::format("panel-{:02}", number));
+        club::openPanel(root, shell::Panel::Hud);
+        camera.driver().frames(5);
+    }
+}
+
+void shootTutorial(const std::filesystem::path& folder) {
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    buyClub(root);
+    shell::gotoGameplay(root);
+    camera.driver().frames(settlingFrames);
+    for (int step : oneTo(shell::tutorialCount)) {
+        club::showTutorialStep(root, step);
+        // Some steps hold back their prompt for a few seconds.
+        for (int look = 0; look < tutorialFrames / 10; ++look) {
+            camera.driver().frames(10);
+            dismissDialogue(camera.driver());
+        }
+        camera.shoot(fmt::format("tutorial-{:02}", step));
+        club::showTutorialStep(root, 0);
+        camera.driver().frames(5);
+    }
+}
+
+/// The club after a long while open, full of staff and guests.
+void shootBusyClub(const std::filesystem::path& folder) {
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    buyClub(root);
+    shell::gotoGameplay(root);
+    drive::Driver& driver = camera.driver();
+    for (int minute : oneTo(4)) {
+        for (int second = 0; second < 60; ++second) {
+            driver.frames(20);
+            dismissDialogue(driver);
+        }
+        camera.shoot(fmt::format("club-{}", minute));
+    }
+}
+
+/// The four pictures of the README: the home page, the street of the rank map, the club at work under its HUD
+/// bar and an illustrated panel.
+void shootForReadme(const std::filesystem::path& folder) {
+    {
+        Camera camera(folder);
+        camera.driver().frames(200);
+        camera.driver().set("menuu.frame", static_cast<int>(frontend::MainPage::Home));
+        camera.driver().frames(60);
+        camera.shoot("home");
+        camera.root().userVars.setFlag(key::tuto(1), true);
+        shell::gotoSubMenu(camera.root());
+        camera.driver().frames(60);
+        camera.shoot("rank-map");
+    }
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    buyClub(root);
+    root.userVars[key::notoriety] = 90;
+    root.userVars[key::notorietyTimer] = shell::minutes(60);
+    shell::gotoGameplay(root);
+    drive::Driver& driver = camera.driver();
+    driver.frames(100);
+    // Everyone on the books is sent to work, again and again: the dancers on stage, the others to their
+    // posts.
+    const auto sendToWork = [&] {
+        for (int slot = 2; slot <= 13; ++slot) {
+            try {
+                driver.set("persoOn", slot);
+                driver.frames(3);
+                driver.tap("interr.gameplay.persoOn.mc_1");
+                driver.frames(2);
+            } catch (const std::runtime_error&) {
+                // Busy, or out of sight: the next round will do.
+            }
+        }
+        driver.set("persoOn", 0);
+    };
+    for (int second = 0; second < 150; ++second) {
+        if (second % 15 == 0) sendToWork();
+        driver.frames(20);
+        dismissDialogue(driver);
+    }
+    // The first dancer, wherever her evening has taken her.
+    root.camWhat = shell::SceneId::character(2);
+    driver.frames(40);
+    camera.shoot("club");
+    root.userVars[key::safeCash] = 840;
+    club::openPanel(root, shell::Panel::Safe);
+    driver.frames(panelFrames);
+    camera.shoot("safe");
+}
+
+struct Group {
+    const char* name;
+    void (*shoot)(const std::filesystem::path&);
+};
+
+constexpr std::array groups{Group{"menus", shootMenus},   Group{"gift", shootDailyGift},
+                            Group{"panels", shootPanels}, Group{"tutorial", shootTutorial},
+                            Group{"club", shootBusyClub}, Group{"readme", shootForReadme}};
+
+}  // namespace
+
+// Only setting up the command line can throw past runProgram, and only for want of memory.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    std::filesystem::path folder = "build/screens";
+    std::vector<std::string> wanted;
+    std::vector<std::string> names;
+    names.reserve(std::size(groups));
+    for (const Group& group : groups) names.emplace_back(group.name);
+
+    CLI::App commandLine("Takes a picture of every screen of the game.", "velmora-screens");
+    commandLine.add_option("--out", folder, "The folder to write to");
+    commandLine.add_option("groups", wanted, "Which to take; all without it")->check(CLI::IsMember(names));
+    return desktop::runProgram(commandLine, argc, argv, [&] {
+        for (const Group& group : groups)
+            if (wanted.empty() || std::ranges::count(wanted, group.name) > 0)
+                group.shoot(folder / group.name);
+        return EXIT_SUCCESS;
+    });
+}
