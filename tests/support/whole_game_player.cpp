@@ -545,7 +545,7 @@ bool WholeGamePlayer::inPanel(int number) {
                 ++done.officerPaid;
                 return true;
             }
-            return tries("tap " + at + (officerAnswer == OfficerAnswer::SendAGirl ? "mc_2" : "mc_3"));
+            return tries("tap " + at + "mc_3");
         }
         case Panel::LiquorStock:
             if (firstTime(Errand::Stock)) {
