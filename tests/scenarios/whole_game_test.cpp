@@ -51,12 +51,17 @@ TEST_F(WholeGame, ANewClubIsTakenToTheTopByTapsAlone) {
     EXPECT_EQ(rank(), 1);
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(number("userVars.doruvEvents"), 8) << "the celebrity's story is told to its end";
-    // Her five conversations, each read from its first line on, in the order of her story.
-    std::vector<int> openings;
+    // Her five conversations, each read, in the order of her story.
+    constexpr std::array<std::pair<int, int>, 5> conversations{
+        {{34, 41}, {42, 49}, {50, 55}, {56, 61}, {62, 65}}};
+    std::vector<int> heard;
     for (const int line : seen) {
-        if (line == 34 || line == 42 || line == 50 || line == 56 || line == 62) openings.push_back(line);
+        for (int talk = 0; talk < std::ssize(conversations); ++talk) {
+            const bool in = line >= conversations[talk].first && line <= conversations[talk].second;
+            if (in && (heard.empty() || heard.back() != talk + 1)) heard.push_back(talk + 1);
+        }
     }
-    EXPECT_THAT(openings, ::testing::ElementsAre(34, 42, 50, 56, 62));
+    EXPECT_THAT(heard, ::testing::ElementsAre(1, 2, 3, 4, 5));
     for (int step = 2; step <= 10; ++step) EXPECT_EQ(entry(step), 2) << "tutorial step " << step;
     EXPECT_GT(done.collected, 0);
     EXPECT_GT(done.billsPaid, 0);

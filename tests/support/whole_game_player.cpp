@@ -149,10 +149,14 @@ void WholeGamePlayer::quitToMainMenu() {
 bool WholeGamePlayer::stepOut(double seconds) {
     resting_ = true;
     const auto best = [&] { return panel() == static_cast<int>(Panel::BestClub); };
+    int talking = 0;
     EXPECT_TRUE(playUntil(
         [&] {
             if (place() != 4 || best()) return true;
             if (panel() != static_cast<int>(Panel::Hud) || errand_ != Errand::None) return false;
+            // A conversation is heard to its end before the player goes.
+            constexpr int patience = 100;
+            if (number("dialOn") != 0 && ++talking < patience) return false;
             useProp(doorBubble);
             frames(10);
             return place() != 4;
@@ -541,7 +545,7 @@ bool WholeGamePlayer::inPanel(int number) {
                 ++done.officerPaid;
                 return true;
             }
-            return tries("tap " + at + (officerAnswer == OfficerAnswer::SendAGirl ? "mc_2" : "mc_3"));
+            return tries("tap " + at + "mc_3");
         }
         case Panel::LiquorStock:
             if (firstTime(Errand::Stock)) {

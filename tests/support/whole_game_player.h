@@ -57,12 +57,13 @@ public:
     /// The cash that the player is ready to spend on other things than bills and the safe.
     double spare();
     int rank() { return whole("rank"); }
+    /// The guided first evening ends with the first promotion; later steps come as things happen.
     bool tutorialDone() { return entry(5) == 2; }
     /// What stands on the screen, for a failure to tell.
     std::string state();
 
     /// What the player chooses to do in the officer's panel.
-    enum class OfficerAnswer { Pay, SendAGirl, Refuse };
+    enum class OfficerAnswer { Pay, Refuse };
     OfficerAnswer officerAnswer = OfficerAnswer::Pay;
     /// Which chores the player takes on once the tutorial is over.
     std::array<bool, 8> chores{false, true, true, true, true, true, true, true};
