@@ -65,13 +65,16 @@ template <typename Event>
 void worstFrameAfter(benchmark::State& state, Event event) {
     FullClub& club = fullClub();
     double worst = 0;
+    double worstOwnFrame = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         double slowest = 0;
         for (int frame = 0; frame < framesAfterAnEvent; ++frame) {
             const Clock::time_point start = Clock::now();
             if (frame == 0) event(club);
             club.frameDrawn();
-            slowest = std::max(slowest, millisecondsSince(start));
+            const double took = millisecondsSince(start);
+            slowest = std::max(slowest, took);
+            if (frame == 0) worstOwnFrame = std::max(worstOwnFrame, took);
         }
         state.SetIterationTime(slowest / 1000);
         worst = std::max(worst, slowest);
@@ -81,6 +84,8 @@ void worstFrameAfter(benchmark::State& state, Event event) {
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst;
+    // The frame that the event came in, apart from what the club's own comings and goings cost after it.
+    state.counters["own_frame_ms"] = worstOwnFrame;
 }
 
 /// Every panel that the club can show over itself, in turn.

@@ -23,13 +23,17 @@ def main(paths):
     launch = ms("LaunchToFirstFrame")
     load = ms("ProgramLoads")
     worst = [value(name, "worst_ms") for name in ("PanelOpens", "SomeoneArrives", "GameSaves")]
+    own = [value(name, "own_frame_ms") for name in ("PanelOpens", "SomeoneArrives", "GameSaves")]
     rows = [
         ("a full club's frame, not drawn", ms("ClubFrame"), 1000, "us", 0.050),
         ("the same frame drawn at 1600 x 960", ms("ClubFrameDrawn"), 1, "ms", 15),
         ("  its draw calls", value("ClubFrameDrawn", "draw_calls"), 1, "", 20),
         ("worst frame: a panel opens", worst[0], 1, "ms", 50),
+        ("  the frame it opens in", own[0], 1, "ms", 50),
         ("worst frame: someone arrives", worst[1], 1, "ms", 50),
+        ("  the frame they come in", own[1], 1, "ms", 50),
         ("worst frame: the game saves", worst[2], 1, "ms", 50),
+        ("  the frame it saves in", own[2], 1, "ms", 50),
         ("launch to the first frame", None if launch is None or load is None else launch + load, 1, "ms", 300),
         ("peak memory, full club at 1600 x 960", value("ClubFrameDrawn", "peak_MB"), 1, "MB", 220),
     ]
