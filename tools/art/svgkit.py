@@ -1,5 +1,6 @@
 """The palette and the SVG primitives that every art generator shares."""
 
+import re
 from pathlib import Path
 
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
@@ -124,6 +125,39 @@ def neon(d, colour, width=3):
     return group(*halo, line(d, colour, width), line(d, highlight(colour, 0.8), width * 0.4))
 
 
+_LEAF = re.compile(r"<(path|rect|circle|ellipse|polygon|polyline|line)\b([^<>]*?)\s*/>")
+
+
+def _attribute(attributes, name):
+    found = re.search(r'(?<![\w-])' + name + r'="([^"]*)"', attributes)
+    return found.group(1) if found else None
+
+
+def _paint_opacity(match):
+    """A shape's `opacity` as the opacity of the one paint that it has. The renderer draws an element with
+    `opacity` into a layer of its own, which on large pictures costs more than the rest of the picture."""
+    kind, attributes = match.groups()
+    opacity = _attribute(attributes, "opacity")
+    fill, stroke = _attribute(attributes, "fill"), _attribute(attributes, "stroke")
+    if opacity is None:
+        return match.group(0)
+    if fill == "none":
+        paint = "stroke-opacity"
+    elif stroke in (None, "none"):
+        paint = "fill-opacity"
+    else:
+        return match.group(0)
+    own = _attribute(attributes, paint)
+    value = f"{float(opacity) * (float(own) if own is not None else 1):.3f}".rstrip("0").rstrip(".")
+    attributes = re.sub(r'\sopacity="[^"]*"', "", " " + attributes)
+    attributes = re.sub(r'\s' + paint + r'="[^"]*"', "", attributes)
+    return f'<{kind} {attributes.strip()} {paint}="{value or 0}"/>'
+
+
+def plain_opacities(document):
+    return _LEAF.sub(_paint_opacity, document)
+
+
 def save(name, box, *children):
     """Writes the picture `name`. `box` is (x, y, width, height) around its origin."""
     body = "\n".join(child for child in children if child)
@@ -138,4 +172,4 @@ def save(name, box, *children):
                    width=box[2], height=box[3], stroke_linejoin="round", stroke_linecap="round")
     file = ART / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(document + "\n")
+    file.write_text(plain_opacities(document) + "\n")
