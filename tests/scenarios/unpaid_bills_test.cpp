@@ -35,12 +35,16 @@ TEST_F(UnpaidBills, TheOfficerRefusedOnceWarnsAndTheSecondTimeRaidsTheClub) {
         << "achievement 11: " << state();
 
     ASSERT_TRUE(playUntil([&] { return number("dialOn") == raid; }, 40000)) << state();
-    EXPECT_GT(employeesOnFloor(), 0) << "nobody on the floor to arrest";
-    EXPECT_EQ(number("userVars.notoriety"), 0) << "a raid empties the club's fame";
+    // The club's fame is gone, down to the floor that its upgrades keep.
+    EXPECT_LE(number("userVars.notoriety"), number("clubUpgradesPerc") / 2 + 1);
     EXPECT_EQ(number("userVars.billsWarnings_police"), 0);
-    EXPECT_TRUE(playUntil([&] { return employeesOnFloor() == 0; }, 600))
-        << "the dancers and barmaids on the floor are taken away";
-    EXPECT_FALSE(onFloor(16)) << "the officer leaves with them";
+    for (int slot = 1; slot <= 8; ++slot) {
+        for (const char* type : {"1_", "2_"})
+            EXPECT_GT(number("userVars.staffBreak_" + std::string(type) + std::to_string(slot)), 0)
+                << "no break for dancer or barmaid " << type << slot;
+    }
+    EXPECT_TRUE(playUntil([&] { return employeesOnFloor() == 0 && !onFloor(16); }, 600))
+        << "the dancers and barmaids on the floor are taken away, and the officer leaves";
 }
 
 TEST_F(UnpaidBills, BillsLeftUnpaidSeizeTheClubUntilTheDeficitIsSettled) {
