@@ -115,7 +115,8 @@ void visitBoss(GameRoot& root, Character& celebrity) {
     if (!approach(celebrity, boss.currentZone, boss.id(), besideBoss)) return;
     celebrity.face(Facing::AwayLeft);
     boss.face(Facing::TowardsRight);
-    if (hudShown(root) && !officerTalks(root)) talk(root, celebrity);
+    // She waits for whatever line shows: a boss's tip or the officer's demand would swallow her opening.
+    if (hudShown(root) && root.dialOn == Line::None) talk(root, celebrity);
 }
 
 }  // namespace velmora::club

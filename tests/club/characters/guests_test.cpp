@@ -1,3 +1,4 @@
+#include "club/overlay/feedback.h"
 #include "club_floor.h"
 
 namespace velmora::club {
@@ -37,6 +38,18 @@ TEST_F(Guests, TheCelebritysStoryRunsThroughItsFiveConversations) {
         ASSERT_TRUE(leaves(celebrity));
         EXPECT_EQ(userVars()[key::doruvEvents], count + 1);
     }
+}
+
+TEST_F(Guests, TheCelebrityWaitsForATipToBeReadBeforeSheSpeaks) {
+    userVars()[key::doruvEvents] = 1;
+    Character& celebrity = invite(celebritySlot, Kind::Celebrity);
+    dialGo(root(), Line::TipBillDue);
+    ASSERT_TRUE(until([&] { return celebrity.standsIn(Zone::Office); }, aMinute));
+    frames(60);
+    EXPECT_EQ(root().dialOn, Line::TipBillDue);
+    EXPECT_EQ(userVars()[key::doruvEvents], 1);
+    root().dialOn = Line::None;
+    EXPECT_TRUE(says(Line::FirstVisit1));
 }
 
 TEST_F(Guests, InvitingTheCelebrityAgainFreesHerPole) {
