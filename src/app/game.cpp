@@ -39,6 +39,11 @@ void Game::runFrame() {
 void Game::render(stage::DrawList& list) const {
     list.language = texts::languageCode(parts_->root.langue);
     parts_->stage.render(list);
+    // The backdrop of every full-screen panel is a whole screen of gradients, too slow to paint in the frame
+    // a panel opens: it is painted aside from the loading screen on, and kept while the club is open.
+    const shell::Place place = parts_->root.gotoPlace;
+    if (place == shell::Place::Loading || place == shell::Place::Club)
+        list.upcoming.push_back(&parts_->art.picture("ui/backdrop"));
 }
 
 void Game::setActive(bool active) {

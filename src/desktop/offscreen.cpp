@@ -60,10 +60,10 @@ stage::Bitmap Offscreen::shoot(const stage::DrawList& list, const stage::Rect& v
 }
 
 Offscreen::FrameCost Offscreen::drawFrame(const stage::DrawList& list) {
-    const auto [drawCalls, paintings] =
+    const auto [drawCalls, paintings, preparing] =
         parts_->renderer.draw(list, Viewport(stage::stageRect, parts_->size), Renderer::Pace::Running);
     parts_->read({1, 1});
-    return {drawCalls, paintings};
+    return {drawCalls, paintings, preparing};
 }
 
 }  // namespace velmora::desktop

@@ -16,6 +16,8 @@ public:
         int drawCalls = 0;
         /// How often a picture or a text had to be rasterised.
         int paintings = 0;
+        /// Whether an upcoming picture is still being painted aside.
+        bool preparing = false;
     };
 
     explicit Offscreen(PixelSize size);

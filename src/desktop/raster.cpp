@@ -118,6 +118,11 @@ SDL_Rect Raster::missingFrom(int firstRow, const SDL_Rect& span, const Atlas& at
 }
 
 void Raster::paint(const SDL_Rect& span, Atlas& atlas, const Painter& painter) {
+    Canvas canvas = painted(span, painter);
+    store(span, canvas, atlas);
+}
+
+Canvas Raster::painted(const SDL_Rect& span, const Painter& painter) const {
     const SDL_Rect area = grown(pixelsOf(span), gutter);
     Canvas canvas(area.w, area.h);
     cairo_t* context = canvas.context();
@@ -127,7 +132,11 @@ void Raster::paint(const SDL_Rect& span, Atlas& atlas, const Painter& painter) {
     cairo_scale(context, pixelsPerUnit_.x, pixelsPerUnit_.y);
     cairo_translate(context, -bounds_.x, -bounds_.y);
     painter(context);
+    return canvas;
+}
 
+void Raster::store(const SDL_Rect& span, Canvas& canvas, Atlas& atlas) {
+    const SDL_Rect area = grown(pixelsOf(span), gutter);
     for (int row = span.y; row < span.y + span.h; ++row) {
         for (int column = span.x; column < span.x + span.w; ++column) {
             Tile& tile = tileAt(column, row);
@@ -135,6 +144,15 @@ void Raster::paint(const SDL_Rect& span, Atlas& atlas, const Painter& painter) {
                 tile = cutTile(canvas.bitmap(), {area.x, area.y}, pixelsOf({column, row, 1, 1}), atlas);
         }
     }
+}
+
+std::optional<SDL_Rect> Raster::missingRow(const Atlas& atlas) {
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (isMissing(tileAt(column, row), atlas)) return SDL_Rect{0, row, columns_, 1};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora::desktop

@@ -3,9 +3,11 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "desktop/atlas.h"
+#include "desktop/canvas.h"
 
 namespace velmora::desktop {
 
@@ -47,6 +49,13 @@ public:
             }
         }
     }
+
+    /// The first row of tiles that the atlas lacks, if any.
+    std::optional<SDL_Rect> missingRow(const Atlas& atlas);
+    /// Some tiles painted on a canvas of their own, which does not touch the atlas and so may be painted on
+    /// another thread; `store` then copies those still missing into the atlas.
+    Canvas painted(const SDL_Rect& span, const Painter& painter) const;
+    void store(const SDL_Rect& span, Canvas& canvas, Atlas& atlas);
 
     std::uint64_t lastUsed = 0;
 

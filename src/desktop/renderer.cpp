@@ -1,5 +1,7 @@
 #include "desktop/renderer.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 namespace velmora::desktop {
@@ -12,7 +14,6 @@ using stage::Rect;
 constexpr std::uint64_t framesUntilGarbage = 900;
 constexpr std::uint64_t framesBetweenCollections = 300;
 constexpr std::size_t parsedKept = 6;
-constexpr std::chrono::milliseconds preparationTime{6};
 
 /// Room for some eight screenfuls, within what the graphics card allows.
 PixelSize atlasSizeFor(SDL_Renderer& target, const Rect& screen) {
@@ -88,7 +89,7 @@ Renderer::Statistics Renderer::draw(const stage::DrawList& list, const Viewport&
     }
     batch_.flush();
     if (pace == Pace::Running) prepare(list.upcoming, viewport.scale);
-    return {batch_.takeDrawCalls(), paintings_};
+    return {batch_.takeDrawCalls(), paintings_, preparing_.has_value()};
 }
 
 void Renderer::collectGarbage() {
@@ -103,6 +104,8 @@ void Renderer::collectGarbage() {
 
 void Renderer::reset() {
     batch_.flush();
+    if (preparing_) preparing_->canvas.wait();
+    preparing_.reset();
     pictures_.clear();
     texts_.clear();
     bitmapTextures_.clear();
@@ -219,14 +222,39 @@ void Renderer::drawTiles(Raster& raster, const Rect& part, const Painter& painte
 }
 
 void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
-    const auto deadline = std::chrono::steady_clock::now() + preparationTime;
+    finishPreparation();
     for (const stage::Picture* picture : upcoming) {
-        if (pictures_.contains(picture->id)) continue;
-        if (picture->bounds.width * picture->bounds.height * scale * scale > atlas_->spareArea()) continue;
+        // Marked as used, so that it outlives a collection; the atlas may still take its tiles back, and
+        // then they are painted again aside.
         Raster& raster = rastersOf(*picture).exactly(scale, frame_);
-        raster.forEachTile(raster.extent(), *atlas_, painterOf(*picture), [](const Raster::Tile&) {});
-        if (std::chrono::steady_clock::now() > deadline) return;
+        const auto missing = raster.missingRow(*atlas_);
+        if (!missing || preparing_) continue;
+        constexpr double tileArea = Atlas::blockSide * Atlas::blockSide / 4.0;
+        if (missing->w * tileArea > atlas_->spareArea()) continue;
+        // Its own parse of the picture: the handles that the frame paints with stay on this thread.
+        preparing_.emplace(picture->id, scale, *missing,
+                           std::async(std::launch::async, [shape = raster, picture, span = *missing] {
+                               Canvas canvas = [&] {
+                                   const Svg svg(*picture);
+                                   return shape.painted(span,
+                                                        [&svg](cairo_t* context) { svg.paint(context); });
+                               }();
+                               // What the painting left free on this thread's own heap goes back at once.
+                               malloc_trim(0);
+                               return canvas;
+                           }));
     }
+}
+
+void Renderer::finishPreparation() {
+    using namespace std::chrono_literals;
+    if (!preparing_ || preparing_->canvas.wait_for(0s) != std::future_status::ready) return;
+    Canvas canvas = preparing_->canvas.get();
+    const Preparation done = std::move(*preparing_);
+    preparing_.reset();
+    // Unless it was dropped meanwhile. Tiles that a frame painted in the meantime are not copied again.
+    if (const auto known = pictures_.find(done.picture); known != pictures_.end())
+        known->second.exactly(done.scale, frame_).store(done.span, canvas, *atlas_);
 }
 
 Raster& Renderer::rasterFor(RasterSet& rasters, const Matrix& matrix) const {

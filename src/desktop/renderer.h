@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
         int drawCalls = 0;
         /// How often a picture or a text had to be rasterised.
         int paintings = 0;
+        /// Whether an upcoming picture is still being painted aside.
+        bool preparing = false;
     };
 
     explicit Renderer(SDL_Renderer& target) : target_(target), batch_(target) {}
@@ -59,6 +62,7 @@ private:
     void drawTiles(Raster& raster, const stage::Rect& part, const Painter& painter,
                    const Placement& placement);
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
+    void finishPreparation();
 
     Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
     RasterSet& rastersOf(const stage::Picture& picture);
@@ -76,6 +80,15 @@ private:
     std::deque<Svg> parsed_;
     std::map<std::pair<int, int>, Texture> bitmapTextures_;
     Atlas::Slot white_;
+    /// A row of an upcoming picture's tiles, painted on a thread of its own; only the copy into the atlas
+    /// waits for a frame.
+    struct Preparation {
+        std::size_t picture = 0;
+        double scale = 1;
+        SDL_Rect span{};
+        std::future<Canvas> canvas;
+    };
+    std::optional<Preparation> preparing_;
 
     std::string language_;
     Pace pace_ = Pace::Running;

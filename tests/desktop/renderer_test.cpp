@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "desktop/offscreen.h"
 #include "desktop/paint_masks.h"
@@ -108,7 +110,15 @@ TEST_F(Rendering, WhatIsPreparedPulsesAndTurnsWithoutBeingPaintedAgain) {
     const stage::Picture& coin = block({-20, -20, 40, 40}, red);
     Offscreen screen({800, 480});
     list.upcoming = {&coin};
-    EXPECT_EQ(screen.drawFrame(list).paintings, 1);
+    // Painted aside while the frames go on, none of which paints it itself.
+    Offscreen::FrameCost cost = screen.drawFrame(list);
+    EXPECT_TRUE(cost.preparing);
+    for (int frame = 0; frame < 5000 && cost.preparing; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cost = screen.drawFrame(list);
+        EXPECT_EQ(cost.paintings, 0);
+    }
+    ASSERT_FALSE(cost.preparing);
     for (int frame = 0; frame < 40; ++frame) {
         const double scale = 1 + 0.1 * std::sin(frame * 0.3);
         list.clear();
