@@ -106,10 +106,12 @@ TEST_F(Rendering, AFrameLargerThanTheAtlasIsStillRight) {
     }
 }
 
-TEST_F(Rendering, WhatIsPreparedPulsesAndTurnsWithoutBeingPaintedAgain) {
+TEST_F(Rendering, WhatIsPreparedAsideIsDrawnWholeAndPulsesAndTurnsWithoutBeingPaintedAgain) {
     const stage::Picture& coin = block({-20, -20, 40, 40}, red);
+    // Taller than a row of tiles, so that it is prepared in more than one piece.
+    const stage::Picture& pillar = block({-100, -230, 200, 460}, blue);
     Offscreen screen({800, 480});
-    list.upcoming = {&coin};
+    list.upcoming = {&coin, &pillar};
     // Painted aside while the frames go on, none of which paints it itself.
     Offscreen::FrameCost cost = screen.drawFrame(list);
     EXPECT_TRUE(cost.preparing);
@@ -119,6 +121,15 @@ TEST_F(Rendering, WhatIsPreparedPulsesAndTurnsWithoutBeingPaintedAgain) {
         EXPECT_EQ(cost.paintings, 0);
     }
     ASSERT_FALSE(cost.preparing);
+
+    list.clear();
+    list.picture(pillar, Matrix::placing({400, 240}));
+    EXPECT_EQ(screen.drawFrame(list).paintings, 0);
+    const stage::Bitmap shot = screen.shoot(list);
+    EXPECT_EQ(countOf(shot, blue), 200 * 460);
+    EXPECT_EQ(colorAt(shot, 300, 10), blue);
+    EXPECT_EQ(colorAt(shot, 499, 469), blue);
+
     for (int frame = 0; frame < 40; ++frame) {
         const double scale = 1 + 0.1 * std::sin(frame * 0.3);
         list.clear();
