@@ -11,7 +11,9 @@ using stage::Matrix;
 using stage::Point;
 using stage::Rect;
 
-constexpr std::uint64_t framesUntilGarbage = 900;
+/// Five minutes at sixty frames a second: far longer than a player stays in a panel, so that the club is not
+/// painted all over again when it closes.
+constexpr std::uint64_t framesUntilGarbage = 5 * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
 constexpr std::size_t parsedKept = 6;
 

@@ -138,6 +138,25 @@ TEST_F(Rendering, WhatIsPreparedAsideIsDrawnWholeAndPulsesAndTurnsWithoutBeingPa
     }
 }
 
+TEST_F(Rendering, WhatIsOutOfSightUnderAPanelIsKeptButNotForever) {
+    const stage::Picture& coin = block({-20, -20, 40, 40}, red);
+    // Small, since only the paintings count.
+    Offscreen screen({160, 96});
+    const auto drawOnly = [this, &screen](const stage::Picture* shown, int frames) {
+        list.clear();
+        if (shown != nullptr) list.picture(*shown, Matrix::placing({200, 200}));
+        int paintings = 0;
+        for (int frame = 0; frame < frames; ++frame) paintings += screen.drawFrame(list).paintings;
+        return paintings;
+    };
+    constexpr int aMinute = 60 * 60;
+    EXPECT_EQ(drawOnly(&coin, 1), 1);
+    EXPECT_EQ(drawOnly(nullptr, aMinute), 0);
+    EXPECT_EQ(drawOnly(&coin, 1), 0);
+    EXPECT_EQ(drawOnly(nullptr, 6 * aMinute), 0);
+    EXPECT_EQ(drawOnly(&coin, 1), 1);
+}
+
 TEST_F(Rendering, BitmapsShowTheirOwnLatestPixels) {
     stage::Bitmap video{1, 1, {0xff000000 | red}};
     const stage::Bitmap still = video;
