@@ -8,6 +8,7 @@
 #include "club/overlay/interface_layer.h"
 #include "shell/terms.h"
 #include "stage/clip.h"
+#include "support/new_player.h"
 #include "widgets/button.h"
 #include "widgets/page.h"
 
@@ -15,16 +16,6 @@ namespace velmora::testing {
 namespace {
 
 using shell::Panel;
-
-constexpr std::string_view newGame = R"(until menuu.frame 1 300; frames 20; tap menuu.boxx_1.mc_1
-until menuu.frame 6 60; frames 20; tap menuu.boxx_6.mc_2
-until menuu.frame 8 60; frames 20; tap menuu.boxx_8.mc_1
-until gotoPlace 5 100; until intro.bt.visible 1 600; frames 5; tap intro.bt
-until gotoPlace 2 1000; frames 30
-tap submenuu.boxx_2.tuto_1.mc_1; frames 10; tap submenuu.boxx_2.tuto_1.mc_1; frames 10
-tap submenuu.boxx_2.tuto_1.mc_1; until submenuu.boxx_2.tuto_1.frame 5 300; frames 5
-tap submenuu.boxx_2.tuto_1.mc_1; frames 30; tap submenuu.boxx_2.bar_1.mc_1
-until gotoPlace 4 300; frames 20)";
 
 /// The props that the tutorial's pointer leads to, by the number of their action bubble.
 constexpr std::array<std::pair<std::string_view, int>, 5> props{
@@ -68,16 +59,6 @@ double numberIn(const std::string& text) {
     return digits.empty() ? std::nan("") : std::stod(digits);
 }
 
-void collectButtons(const stage::Node& node, std::vector<const widgets::Button*>& into) {
-    if (const auto* button = dynamic_cast<const widgets::Button*>(&node)) {
-        if (button->shown() && button->enabled()) into.push_back(button);
-        return;
-    }
-    if (const stage::Clip* clip = node.asClip()) {
-        for (const auto& child : clip->children()) collectButtons(*child, into);
-    }
-}
-
 /// The first node of that name under the node, looking into unnamed groups too.
 const stage::Node* descendant(const stage::Node& node, std::string_view name) {
     const stage::Clip* clip = node.asClip();
@@ -98,7 +79,7 @@ bool WholeGamePlayer::showsWithin(const std::string& path, std::string_view name
 }
 
 void WholeGamePlayer::startNewGame() {
-    run(newGame);
+    run(launch);
 }
 
 void WholeGamePlayer::continueGame() {
@@ -273,7 +254,7 @@ bool WholeGamePlayer::act() {
 
 bool WholeGamePlayer::tapFlashing(const stage::Node& node) {
     std::vector<const widgets::Button*> buttons;
-    collectButtons(node, buttons);
+    NewPlayer::collectButtons(node, buttons);
     for (const widgets::Button* candidate : buttons) {
         if (!candidate->flashing) continue;
         const stage::Point at = candidate->toStage();
@@ -363,7 +344,7 @@ bool WholeGamePlayer::followPanel() {
     if (page == nullptr || !page->onStage()) return false;
     const stage::Node* arrow = page->child("arrow");
     std::vector<const widgets::Button*> buttons;
-    collectButtons(*page, buttons);
+    NewPlayer::collectButtons(*page, buttons);
     const widgets::Button* wanted = nullptr;
     if (arrow != nullptr && arrow->shown()) {
         // The arrow stands over what it points at.
