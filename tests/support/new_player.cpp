@@ -9,10 +9,6 @@ namespace {
 
 using shell::Panel;
 
-/// The props that the tutorial's pointer leads to, by the number of their action bubble.
-constexpr std::array<std::pair<std::string_view, int>, 5> props{
-    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
-
 }  // namespace
 
 bool NewPlayer::shows(const std::string& path) {
@@ -41,7 +37,7 @@ bool NewPlayer::act() {
     if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
     const std::string target = get("arrow");
     if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
-    for (const auto& [prop, purpose] : props) {
+    for (const auto& [prop, purpose] : tutorialProps) {
         if (target != prop) continue;
         for (int bubble = 1; bubble <= 7; ++bubble) {
             const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);

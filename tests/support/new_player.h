@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/scenario.h"
@@ -21,6 +22,10 @@ tap submenuu.boxx_2.tuto_1.mc_1; frames 10; tap submenuu.boxx_2.tuto_1.mc_1; fra
 tap submenuu.boxx_2.tuto_1.mc_1; until submenuu.boxx_2.tuto_1.frame 5 300; frames 5
 tap submenuu.boxx_2.tuto_1.mc_1; frames 30; tap submenuu.boxx_2.bar_1.mc_1
 until gotoPlace 4 300; frames 20)";
+
+/// The props that the tutorial's pointer leads to, by the number of their action bubble.
+inline constexpr std::array<std::pair<std::string_view, int>, 5> tutorialProps{
+    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
 
 /// From the title back into the club of the saved game.
 inline constexpr std::string_view comeBack = R"(until menuu.frame 1 300; frames 20; tap menuu.boxx_1.mc_1

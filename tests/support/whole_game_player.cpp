@@ -17,10 +17,6 @@ namespace {
 
 using shell::Panel;
 
-/// The props that the tutorial's pointer leads to, by the number of their action bubble.
-constexpr std::array<std::pair<std::string_view, int>, 5> props{
-    {{"binder", 1}, {"office", 2}, {"safe", 3}, {"fridge", 5}, {"construction", 6}}};
-
 /// The action bubbles that lead to the chores, by their numbers.
 constexpr int officeBubble = 2;
 constexpr int safeBubble = 3;
@@ -279,7 +275,7 @@ bool WholeGamePlayer::followTutorial() {
         pointedAt_ = target;
         return tries("tap cnt." + target) || dragTowardPointer();
     }
-    for (const auto& [prop, purpose] : props) {
+    for (const auto& [prop, purpose] : tutorialProps) {
         if (target != prop) continue;
         for (int bubble = 1; bubble <= 7; ++bubble) {
             const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
