@@ -32,19 +32,11 @@ struct Placed {
     stage::Rect ink;
 };
 
-stage::Rect intersection(const stage::Rect& a, const stage::Rect& b) {
-    const double left = std::max(a.x, b.x);
-    const double top = std::max(a.y, b.y);
-    const double right = std::min(a.x + a.width, b.x + b.width);
-    const double bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
-}
-
 /// Every text shown under `node` and inside `view`, with the ink of its letters on the stage.
 void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typesetter,
              std::string_view language, std::vector<Placed>& placed, std::vector<std::string>& faults) {
     if (!node.visible || node.alpha <= 0) return;
-    if (node.mask) view = intersection(view, node.stageMatrix()(*node.mask));
+    if (node.mask) view = view.intersected(node.stageMatrix()(*node.mask));
     if (view.empty()) return;
     if (const auto* field = dynamic_cast<const stage::TextField*>(&node)) {
         if (field->text().empty()) return;
@@ -53,7 +45,7 @@ void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typ
         if (fit.overflows) faults.push_back(quoted + " does not fit its box");
         if (fit.breaksWord) faults.push_back(quoted + " fits only by cutting a word");
         if (fit.lacksGlyphs) faults.push_back(quoted + " has a character that no font has");
-        const stage::Rect ink = intersection(view, field->stageMatrix()(fit.ink));
+        const stage::Rect ink = view.intersected(field->stageMatrix()(fit.ink));
         if (!ink.empty()) placed.push_back({field->text(), ink});
         return;
     }
@@ -65,9 +57,8 @@ void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typ
 /// Two texts overlap where their ink shares more than a sliver: outlines may touch.
 bool overlap(const stage::Rect& a, const stage::Rect& b) {
     constexpr double sliver = 2;
-    const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const double down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return across > sliver && down > sliver;
+    const stage::Rect shared = a.intersected(b);
+    return shared.width > sliver && shared.height > sliver;
 }
 
 std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
