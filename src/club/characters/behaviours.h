@@ -158,6 +158,5 @@ void askForMoney(GameRoot& root, Character& officer);
 void claimDancer(GameRoot& root, Character& officer);
 void stayArrested(GameRoot& root, Character& employee);
 void leaveArrested(GameRoot& root, Character& employee);
-bool officerTalks(const GameRoot& root);
 
 }  // namespace velmora::club

@@ -35,10 +35,6 @@ void chooseDancer(GameRoot& root, Character& officer) {
 
 }  // namespace
 
-bool officerTalks(const GameRoot& root) {
-    return root.dialOn >= Line::OfficerDemand && root.dialOn <= Line::GirlSent;
-}
-
 void playPoliceMusic(GameRoot& root) {
     if (root.music == Track::Trouble) return;
     root.music = Track::Police;
