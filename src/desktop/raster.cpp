@@ -161,13 +161,4 @@ std::vector<SDL_Rect> Raster::missingUnder(const stage::Rect& area, Atlas& atlas
     return missing;
 }
 
-std::optional<SDL_Rect> Raster::missingRow(const Atlas& atlas) {
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            if (isMissing(tileAt(column, row), atlas)) return SDL_Rect{0, row, columns_, 1};
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace velmora::desktop

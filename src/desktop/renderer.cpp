@@ -309,11 +309,12 @@ void Renderer::paintLacks() {
 void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
     finishPreparation();
     for (const stage::Picture* picture : upcoming) {
-        // Marked as used, so that it outlives a collection; the atlas may still take its tiles back, and
-        // then they are painted again aside.
+        // Marked as used, tiles and all, so that neither a collection nor a full atlas takes it back while
+        // it is upcoming: only what was never painted, or went while it was not, is painted aside.
         Raster& raster = rastersOf(*picture).exactly(scale, frame_);
-        const auto missing = raster.missingRow(*atlas_);
-        if (!missing || preparing_) continue;
+        const std::vector<SDL_Rect> rows = raster.missingUnder(raster.extent(), *atlas_);
+        if (rows.empty() || preparing_) continue;
+        const SDL_Rect* missing = rows.data();
         constexpr double tileArea = Atlas::blockSide * Atlas::blockSide / 4.0;
         if (missing->w * tileArea > atlas_->spareArea()) continue;
         // Its own parse of the picture: the handles that the frame paints with stay on this thread.
