@@ -1,10 +1,13 @@
 #include "full_club.h"
 
+#include <thread>
+
 #include "club/characters/cast.h"
 #include "club/scene/scene.h"
 #include "desktop/process.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
+#include "stage/stage.h"
 #include "support/settled_record.h"
 
 namespace velmora::bench {
@@ -13,6 +16,7 @@ namespace {
 constexpr double never = 1e12;
 constexpr int clientsWanted = 8;
 constexpr int settlingFrames = 60;
+constexpr int loadingFramesAtMost = 300;
 
 drive::Options optionsIn(const std::filesystem::path& folder) {
     drive::Options options;
@@ -62,7 +66,16 @@ FullClub::FullClub() : driver_(optionsIn(folder_.path())) {
     shell::startNewRecord(root());
     settleRecord(root().userVars);
     shell::saveGo(root());
-    shell::gotoGameplay(root());
+    // Into the club as a player comes, by the loading screen, drawn at the pace that it is shown at: what the
+    // renderer prepares meanwhile is ready for the club, as it would be in the game.
+    shell::gotoLoadingGameplay(root());
+    for (int frame = 0; root().gotoPlace != shell::Place::Club && frame < loadingFramesAtMost; ++frame) {
+        const Clock::time_point start = Clock::now();
+        frameDrawn();
+        std::this_thread::sleep_until(start +
+                                      std::chrono::microseconds(1'000'000 / root().display.frameRate));
+    }
+    if (root().gotoPlace != shell::Place::Club) throw std::runtime_error("the loading screen did not end");
     driver_.frames(2);
     root().duvodTipTimer = never;
     refill();

@@ -147,14 +147,18 @@ void Raster::store(const SDL_Rect& span, Canvas& canvas, Atlas& atlas) {
 }
 
 std::vector<SDL_Rect> Raster::missingUnder(const stage::Rect& area, Atlas& atlas) {
+    keep(tilesUnder(area), atlas);
+    return missingIn(area, atlas);
+}
+
+std::vector<SDL_Rect> Raster::missingIn(const stage::Rect& area, const Atlas& atlas) const {
     const SDL_Rect span = tilesUnder(area);
-    keep(span, atlas);
     std::vector<SDL_Rect> missing;
     for (int row = span.y; row < span.y + span.h; ++row) {
         SDL_Rect inRow{};
         for (int column = span.x; column < span.x + span.w; ++column) {
             const SDL_Rect cell{column, row, 1, 1};
-            if (isMissing(tileAt(column, row), atlas)) SDL_UnionRect(&inRow, &cell, &inRow);
+            if (isMissing(tiles_[row * columns_ + column], atlas)) SDL_UnionRect(&inRow, &cell, &inRow);
         }
         if (inRow.w > 0) missing.push_back(inRow);
     }

@@ -53,6 +53,8 @@ public:
     /// Keeps the tiles with paint that `area` touches, as a frame that draws them does, and gives a span of
     /// those that the atlas lacks for each row that lacks any.
     std::vector<SDL_Rect> missingUnder(const stage::Rect& area, Atlas& atlas);
+    /// The same, without keeping anything.
+    std::vector<SDL_Rect> missingIn(const stage::Rect& area, const Atlas& atlas) const;
     /// Some tiles painted on a canvas of their own, which does not touch the atlas and so may be painted on
     /// another thread; `store` then copies those still missing into the atlas.
     Canvas painted(const SDL_Rect& span, const Painter& painter) const;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <utility>
 
 namespace velmora::desktop {
 namespace {
@@ -22,10 +23,17 @@ constexpr int mostPainters = 7;
 /// What the bitmaps painted at once may take, in pixels, so that a frame that lacks everything does not
 /// double the game's memory.
 constexpr double paintedAtOnce = 2e6;
+constexpr int tilesPerJob = 2;
+/// Beyond the screen by this many pixels, a picture larger than `largeSide` is painted aside ahead of the
+/// camera.
+constexpr double lookAhead = Atlas::blockSide / 2.0;
+constexpr double largeSide = 3 * Atlas::blockSide;
+/// Each takes a parse of its own, which for a large picture is a few megabytes.
+constexpr std::size_t paintersPerPicture = 3;
 
 /// Room for some eight screenfuls, within what the graphics card allows.
 PixelSize atlasSizeFor(SDL_Renderer& target, const Rect& screen) {
-    constexpr double screenfuls = 5;
+    constexpr double screenfuls = 8;
     constexpr std::array sizes{PixelSize{2048, 2048}, PixelSize{4096, 2048}, PixelSize{4096, 3072},
                                PixelSize{4096, 4096}, PixelSize{8192, 4096}, PixelSize{8192, 6144}};
     const auto* size = std::find_if(sizes.begin(), sizes.end() - 1, [&screen](PixelSize one) {
@@ -100,6 +108,7 @@ Renderer::Renderer(SDL_Renderer& target)
 Renderer::Statistics Renderer::draw(const stage::DrawList& list, const Viewport& viewport, Pace pace) {
     pace_ = pace;
     startFrame(list, viewport);
+    if (pace == Pace::Running) keepUpcoming(list.upcoming, viewport.scale);
     go(Pass::Plan, list, viewport);
     paintLacks();
     go(Pass::Draw, list, viewport);
@@ -151,6 +160,7 @@ void Renderer::startFrame(const stage::DrawList& list, const Viewport& viewport)
     }
     if (++frame_ % framesBetweenCollections == 0) collectGarbage();
     atlas_->startFrame();
+    nearby_.clear();
     paintings_ = 0;
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
@@ -244,6 +254,12 @@ void Renderer::drawTiles(Raster& raster, const stage::Picture* picture, const Re
         // Texts are painted as they are drawn, but what they keep must not be taken for pictures.
         if (picture == nullptr) raster.missingUnder(inView, *atlas_);
         if (picture != nullptr) noteLack(raster, *picture, inView);
+        const Rect extent = raster.extent();
+        if (picture != nullptr && std::max(extent.width, extent.height) > largeSide) {
+            const Rect around =
+                placement.matrix.inverse()(placement.clip.inset(-lookAhead)).intersected(part);
+            nearby_.push_back({picture, raster.scale(), around});
+        }
         return;
     }
     batch_.use(atlas_->texture(), blending_);
@@ -271,65 +287,118 @@ void Renderer::noteLack(Raster& raster, const stage::Picture& picture, const Rec
     }
 }
 
-void Renderer::paintLacks() {
-    for (std::size_t first = 0; first < lacks_.size();) {
-        std::size_t end = first;
-        for (double pixels = 0; end < lacks_.size() && (end == first || pixels < paintedAtOnce); ++end) {
-            constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
-            pixels += lacks_[end].span.w * tilePixels;
+std::vector<std::vector<std::size_t>> Renderer::shareOut(std::vector<Lack>& pieces) {
+    // What a picture costs to paint goes mostly with its area, so a wide row is shared out a few tiles at a
+    // time; but each helper that paints a picture parses it, so only a few take the same one.
+    std::map<const stage::Picture*, std::vector<std::size_t>> piecesOf;
+    std::vector<const stage::Picture*> order;
+    for (const Lack& lack : std::exchange(lacks_, {})) {
+        for (int column = lack.span.x; column < lack.span.x + lack.span.w; column += tilesPerJob) {
+            const int width = std::min(tilesPerJob, lack.span.x + lack.span.w - column);
+            auto& same = piecesOf[lack.picture];
+            if (same.empty()) order.push_back(lack.picture);
+            same.push_back(pieces.size());
+            pieces.push_back({lack.picture, lack.raster, {column, lack.span.y, width, 1}});
         }
-        std::vector<std::optional<Canvas>> canvases(end - first);
+    }
+    std::vector<std::vector<std::size_t>> bundles;
+    for (const stage::Picture* picture : order) {
+        const std::vector<std::size_t>& same = piecesOf[picture];
+        const std::size_t count = std::min(same.size(), paintersPerPicture);
+        for (std::size_t bundle = 0; bundle < count; ++bundle) {
+            bundles.emplace_back(
+                same.begin() + static_cast<std::ptrdiff_t>(same.size() * bundle / count),
+                same.begin() + static_cast<std::ptrdiff_t>(same.size() * (bundle + 1) / count));
+        }
+    }
+    return bundles;
+}
+
+void Renderer::paintLacks() {
+    if (lacks_.empty()) return;
+    std::vector<Lack> pieces;
+    const std::vector<std::vector<std::size_t>> bundles = shareOut(pieces);
+    std::vector<std::optional<Canvas>> canvases(pieces.size());
+    for (std::size_t first = 0; first < bundles.size();) {
+        std::size_t end = first;
+        for (double pixels = 0; end < bundles.size() && (end == first || pixels < paintedAtOnce); ++end) {
+            constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
+            for (const std::size_t piece : bundles[end]) pixels += pieces[piece].span.w * tilePixels;
+        }
         std::vector<std::exception_ptr> failures(end - first);
         crew_.run(end - first, [&](std::size_t index, int worker) {
-            const Lack& lack = lacks_[first + index];
             try {
-                const Svg& svg = parsed(*lack.picture, worker);
-                canvases[index] =
-                    lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+                for (const std::size_t piece : bundles[first + index]) {
+                    const Lack& lack = pieces[piece];
+                    const Svg& svg = parsed(*lack.picture, worker);
+                    canvases[piece] =
+                        lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+                }
             } catch (...) {
                 failures[index] = std::current_exception();
             }
         });
-        for (std::size_t index = 0; index < canvases.size(); ++index) {
-            if (failures[index]) {
-                lacks_.clear();
-                std::rethrow_exception(failures[index]);
+        for (const std::exception_ptr& failure : failures) {
+            if (failure) std::rethrow_exception(failure);
+        }
+        for (std::size_t bundle = first; bundle < end; ++bundle) {
+            for (const std::size_t piece : bundles[bundle]) {
+                const Lack& lack = pieces[piece];
+                rastersOf(*lack.picture)
+                    .exactly(lack.raster.scale(), frame_)
+                    .store(lack.span, *canvases[piece], *atlas_);
+                canvases[piece].reset();
+                ++paintings_;
             }
-            const Lack& lack = lacks_[first + index];
-            rastersOf(*lack.picture)
-                .exactly(lack.raster.scale(), frame_)
-                .store(lack.span, *canvases[index], *atlas_);
-            ++paintings_;
         }
         first = end;
     }
-    lacks_.clear();
+    // A parse can take more memory than the painting: only the frame's own thread keeps the latest few.
+    std::for_each(parsed_.begin() + 1, parsed_.end(), [](std::deque<Svg>& latest) { latest.clear(); });
+    // What the helpers freed stays in their own heaps unless it is given back.
+    malloc_trim(0);
+}
+
+void Renderer::keepUpcoming(const std::vector<const stage::Picture*>& upcoming, double scale) {
+    // Marked as used, tiles and all, before the frame needs room, so that neither a collection nor a full
+    // atlas takes them back while they are upcoming.
+    for (const stage::Picture* picture : upcoming) {
+        Raster& raster = rastersOf(*picture).exactly(scale, frame_);
+        raster.missingUnder(raster.extent(), *atlas_);
+    }
 }
 
 void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
     finishPreparation();
+    if (preparing_) return;
     for (const stage::Picture* picture : upcoming) {
-        // Marked as used, tiles and all, so that neither a collection nor a full atlas takes it back while
-        // it is upcoming: only what was never painted, or went while it was not, is painted aside.
+        // Only what was never painted, or went while it was not upcoming, is painted aside.
         Raster& raster = rastersOf(*picture).exactly(scale, frame_);
         const std::vector<SDL_Rect> rows = raster.missingUnder(raster.extent(), *atlas_);
-        if (rows.empty() || preparing_) continue;
-        const SDL_Rect* missing = rows.data();
         constexpr double tileArea = Atlas::blockSide * Atlas::blockSide / 4.0;
-        if (missing->w * tileArea > atlas_->spareArea()) continue;
-        // Its own parse of the picture: the handles that the frame paints with stay on this thread.
-        preparing_.emplace(picture->id, scale, *missing,
-                           std::async(std::launch::async, [shape = raster, picture, span = *missing] {
-                               Canvas canvas = [&] {
-                                   const Svg svg(*picture);
-                                   return shape.painted(span,
-                                                        [&svg](cairo_t* context) { svg.paint(context); });
-                               }();
-                               // What the painting left free on this thread's own heap goes back at once.
-                               malloc_trim(0);
-                               return canvas;
-                           }));
+        if (rows.empty() || rows.front().w * tileArea > atlas_->spareArea()) continue;
+        return prepare(*picture, raster, rows.front());
     }
+    // Then what the camera may show next: taken from the least recently used, as anything painted is.
+    for (const Nearby& near : nearby_) {
+        const Raster& raster = rastersOf(*near.picture).exactly(near.scale, frame_);
+        const std::vector<SDL_Rect> rows = raster.missingIn(near.area, *atlas_);
+        if (!rows.empty()) return prepare(*near.picture, raster, rows.front());
+    }
+}
+
+void Renderer::prepare(const stage::Picture& picture, const Raster& raster, const SDL_Rect& span) {
+    // Its own parse of the picture: the handles that the frame paints with stay on this thread.
+    preparing_.emplace(picture.id, raster.scale(), span,
+                       std::async(std::launch::async, [shape = raster, &picture, span] {
+                           Canvas canvas = [&] {
+                               const Svg svg(picture);
+                               return shape.painted(span, [&svg](cairo_t* context) { svg.paint(context); });
+                           }();
+                           // What the painting left free on this thread's own heap goes back at once.
+                           malloc_trim(0);
+                           return canvas;
+                       }));
 }
 
 void Renderer::finishPreparation() {

@@ -64,6 +64,13 @@ private:
         SDL_Rect span;
     };
 
+    /// The part of a large picture just beyond the screen, which the camera may bring in next.
+    struct Nearby {
+        const stage::Picture* picture;
+        double scale;
+        stage::Rect area;
+    };
+
     void startFrame(const stage::DrawList& list, const Viewport& viewport);
     void go(Pass pass, const stage::DrawList& list, const Viewport& viewport);
     void draw(const stage::PictureShape& shape, const Placement& placement);
@@ -77,8 +84,12 @@ private:
     void drawTiles(Raster& raster, const stage::Picture* picture, const stage::Rect& part,
                    const Painter& painter, const Placement& placement);
     void noteLack(Raster& raster, const stage::Picture& picture, const stage::Rect& area);
+    /// Cuts what the frame lacks into pieces, and the pieces into bundles that one helper each paints.
+    std::vector<std::vector<std::size_t>> shareOut(std::vector<Lack>& pieces);
     void paintLacks();
+    void keepUpcoming(const std::vector<const stage::Picture*>& upcoming, double scale);
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
+    void prepare(const stage::Picture& picture, const Raster& raster, const SDL_Rect& span);
     void finishPreparation();
 
     Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
@@ -100,6 +111,7 @@ private:
     std::vector<std::deque<Svg>> parsed_;
     Pass pass_ = Pass::Draw;
     std::vector<Lack> lacks_;
+    std::vector<Nearby> nearby_;
     std::map<std::pair<int, int>, Texture> bitmapTextures_;
     Atlas::Slot white_;
     /// A row of an upcoming picture's tiles, painted on a thread of its own; only the copy into the atlas
