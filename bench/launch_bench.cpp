@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "desktop/temp_dir.h"
 #include "launch/desktop_game.h"
@@ -24,13 +26,17 @@ void LaunchToFirstFrame(benchmark::State& state) {
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
     int run = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
-        launch::DesktopGame game({.windowSize = PixelSize{1600, 960},
-                                  .dataDir = folder.path() / std::to_string(++run),
-                                  .seed = 1});
-        game.showFrame();
+        const auto start = std::chrono::steady_clock::now();
+        auto game = std::make_unique<launch::DesktopGame>(launch::DesktopGame::Options{
+            .windowSize = PixelSize{1600, 960}, .dataDir = folder.path() / std::to_string(++run), .seed = 1});
+        game->showFrame();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // Closing the game is not part of its launch.
+        game.reset();
     }
 }
-BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LaunchToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// What it costs before main: the program and its libraries loaded, and a command line answered.
 void ProgramLoads(benchmark::State& state) {
