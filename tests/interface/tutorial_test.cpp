@@ -187,6 +187,24 @@ TEST_F(TutorialStep, TheTrainingStepFollowsTheCardTheLevelUpAndTheTimer) {
     EXPECT_FALSE(club::interr(root).gameplay.persoOn->button(3).flashing);
 }
 
+TEST_F(TutorialStep, TrainingPointsAgainAtAnEmployeeDeselectedBeforeTheCard) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    const SceneId employee = root.arrow;
+    root.persoOn = employee.number;
+    game.frames(2);
+    ASSERT_FALSE(root.arrow) << "the pointer gives way to the selection";
+    root.persoOn = 0;
+    game.frames(2);
+    EXPECT_EQ(root.arrow, employee);
+    EXPECT_EQ(root.camWhat, employee);
+    root.persoOn = employee.number;
+    game.frames(2);
+    open(Panel::EmployeeCard);
+    EXPECT_EQ(userVars[key::tuto(6)], 4) << "the step goes on as before";
+}
+
 TEST_F(TutorialStep, TrainingEndsAtOnceWhenTheFirstRestedEmployeeIsTrainedAlready) {
     const shell::Row row{shell::StaffType::Barmaid, 1};
     hireOnShift(row);
