@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "club/characters/character.h"
+#include "club/overlay/announcements.h"
 #include "club/overlay/feedback.h"
 #include "club/overlay/interface_layer.h"
 #include "club/overlay/scene_overlay.h"
@@ -522,6 +523,18 @@ TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
         if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
         EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
     }
+}
+
+TEST_F(TutorialStep, AMessageKeepsOffAnAchievementThatComesInMeanwhile) {
+    hireOnShift({shell::StaffType::Stripper, 1});
+    launch(3);
+    ASSERT_TRUE(game.until([&] { return !messageBox(root, "msg").empty(); }, 300)) << "no message";
+    root.achiv = 1;
+    root.achivTimer = 240;
+    game.frames(30);
+    const stage::Rect achievement = club::interr(root).achivs.card();
+    ASSERT_FALSE(achievement.empty());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), achievement));
 }
 
 TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
