@@ -3,6 +3,16 @@
 include(GNUInstallDirs)
 
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The video module goes into a folder of the game's own, where the game finds it from its own binary.
+set(video_module_dir ${CMAKE_INSTALL_LIBDIR}/velmora)
+install(TARGETS velmora-video LIBRARY DESTINATION ${video_module_dir})
+if(IS_ABSOLUTE ${video_module_dir})
+    set(video_module_from_programs ${video_module_dir})
+else()
+    file(RELATIVE_PATH video_module_from_programs /${CMAKE_INSTALL_BINDIR} /${video_module_dir})
+endif()
+set_source_files_properties(src/desktop/video_decoder.cpp PROPERTIES COMPILE_DEFINITIONS
+    "VELMORA_VIDEO_MODULE=\"$<TARGET_FILE_NAME:velmora-video>\";VELMORA_VIDEO_MODULE_DIR=\"${video_module_from_programs}\"")
 # What the game reads at run time; the sources of the recordings stay in the tree.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora
         PATTERN "sources" EXCLUDE

@@ -146,13 +146,19 @@ void Raster::store(const SDL_Rect& span, Canvas& canvas, Atlas& atlas) {
     }
 }
 
-std::optional<SDL_Rect> Raster::missingRow(const Atlas& atlas) {
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            if (isMissing(tileAt(column, row), atlas)) return SDL_Rect{0, row, columns_, 1};
+std::vector<SDL_Rect> Raster::missingUnder(const stage::Rect& area, Atlas& atlas) {
+    const SDL_Rect span = tilesUnder(area);
+    keep(span, atlas);
+    std::vector<SDL_Rect> missing;
+    for (int row = span.y; row < span.y + span.h; ++row) {
+        SDL_Rect inRow{};
+        for (int column = span.x; column < span.x + span.w; ++column) {
+            const SDL_Rect cell{column, row, 1, 1};
+            if (isMissing(tileAt(column, row), atlas)) SDL_UnionRect(&inRow, &cell, &inRow);
         }
+        if (inRow.w > 0) missing.push_back(inRow);
     }
-    return std::nullopt;
+    return missing;
 }
 
 }  // namespace velmora::desktop

@@ -50,8 +50,9 @@ public:
         }
     }
 
-    /// The first row of tiles that the atlas lacks, if any.
-    std::optional<SDL_Rect> missingRow(const Atlas& atlas);
+    /// Keeps the tiles with paint that `area` touches, as a frame that draws them does, and gives a span of
+    /// those that the atlas lacks for each row that lacks any.
+    std::vector<SDL_Rect> missingUnder(const stage::Rect& area, Atlas& atlas);
     /// Some tiles painted on a canvas of their own, which does not touch the atlas and so may be painted on
     /// another thread; `store` then copies those still missing into the atlas.
     Canvas painted(const SDL_Rect& span, const Painter& painter) const;

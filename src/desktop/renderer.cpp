@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <mutex>
 
 namespace velmora::desktop {
 namespace {
@@ -16,10 +17,15 @@ using stage::Rect;
 constexpr std::uint64_t framesUntilGarbage = 5 * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
 constexpr std::size_t parsedKept = 6;
+/// Painting shares out this many helpers beside the frame's own thread.
+constexpr int mostPainters = 7;
+/// What the bitmaps painted at once may take, in pixels, so that a frame that lacks everything does not
+/// double the game's memory.
+constexpr double paintedAtOnce = 2e6;
 
 /// Room for some eight screenfuls, within what the graphics card allows.
 PixelSize atlasSizeFor(SDL_Renderer& target, const Rect& screen) {
-    constexpr double screenfuls = 8;
+    constexpr double screenfuls = 5;
     constexpr std::array sizes{PixelSize{2048, 2048}, PixelSize{4096, 2048}, PixelSize{4096, 3072},
                                PixelSize{4096, 4096}, PixelSize{8192, 4096}, PixelSize{8192, 6144}};
     const auto* size = std::find_if(sizes.begin(), sizes.end() - 1, [&screen](PixelSize one) {
@@ -80,18 +86,36 @@ Rect toRect(const SDL_Rect& rect) {
 
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer& target)
+    : target_(target),
+      batch_(target),
+      crew_(WorkCrew::helpersFor(mostPainters)),
+      parsed_(static_cast<std::size_t>(crew_.helpers()) + 1) {
+    // Painted bitmaps are large and short-lived: they are given back to the system as soon as they are
+    // freed, rather than left in the heap of whichever thread painted them.
+    static std::once_flag heapTuned;
+    std::call_once(heapTuned, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+}
+
 Renderer::Statistics Renderer::draw(const stage::DrawList& list, const Viewport& viewport, Pace pace) {
     pace_ = pace;
     startFrame(list, viewport);
+    go(Pass::Plan, list, viewport);
+    paintLacks();
+    go(Pass::Draw, list, viewport);
+    batch_.flush();
+    if (pace == Pace::Running) prepare(list.upcoming, viewport.scale);
+    return {batch_.takeDrawCalls(), paintings_, preparing_.has_value()};
+}
+
+void Renderer::go(Pass pass, const stage::DrawList& list, const Viewport& viewport) {
+    pass_ = pass;
     for (const auto& [shape, state] : list.items()) {
         const Placement placement{viewport.toPixels * state.matrix, state.color,
                                   snapped(viewport.toPixels(state.clip)).intersected(viewport.pixels)};
         if (placement.clip.empty() || !isDrawable(placement.matrix)) continue;
         std::visit([&](const auto& shown) { draw(shown, placement); }, shape);
     }
-    batch_.flush();
-    if (pace == Pace::Running) prepare(list.upcoming, viewport.scale);
-    return {batch_.takeDrawCalls(), paintings_, preparing_.has_value()};
 }
 
 void Renderer::collectGarbage() {
@@ -135,7 +159,7 @@ void Renderer::startFrame(const stage::DrawList& list, const Viewport& viewport)
 void Renderer::draw(const stage::PictureShape& shape, const Placement& placement) {
     const stage::Picture& picture = *shape.picture;
     if (shape.source == picture.bounds && shape.target == picture.bounds) {
-        drawWhole(rastersOf(picture), painterOf(picture), placement);
+        drawWhole(rastersOf(picture), &picture, painterOf(picture), placement);
     } else {
         drawSlice(shape, painterOf(picture), placement);
     }
@@ -153,10 +177,11 @@ void Renderer::draw(const stage::TextShape& shape, const Placement& placement) {
         ++paintings_;
         typesetter_.paint(block, language_, context);
     };
-    drawWhole(known->second, painter, placement);
+    drawWhole(known->second, nullptr, painter, placement);
 }
 
 void Renderer::draw(const stage::FillShape& shape, const Placement& placement) {
+    if (pass_ == Pass::Plan) return;
     constexpr int side = 4;
     if (!atlas_->holds(white_))
         white_ = atlas_->store({side, side, std::vector(std::size_t{side} * side, ~0U)}, {0, 0, side, side});
@@ -168,6 +193,7 @@ void Renderer::draw(const stage::FillShape& shape, const Placement& placement) {
 }
 
 void Renderer::draw(const stage::BitmapShape& shape, const Placement& placement) {
+    if (pass_ == Pass::Plan) return;
     const stage::Bitmap& bitmap = *shape.bitmap;
     Texture& texture = bitmapTextures_[{bitmap.width, bitmap.height}];
     if (!texture) texture = makeTexture(target_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -180,7 +206,8 @@ void Renderer::draw(const stage::BitmapShape& shape, const Placement& placement)
                placement.color, placement.clip);
 }
 
-void Renderer::drawWhole(RasterSet& rasters, const Painter& painter, const Placement& placement) {
+void Renderer::drawWhole(RasterSet& rasters, const stage::Picture* picture, const Painter& painter,
+                         const Placement& placement) {
     Raster& raster = rasterFor(rasters, placement.matrix);
     const Matrix& shown = placement.matrix;
     Matrix matrix = shown * raster.toDrawing();
@@ -191,7 +218,7 @@ void Renderer::drawWhole(RasterSet& rasters, const Painter& painter, const Place
                   .tx = nearestPixel(matrix.tx),
                   .ty = nearestPixel(matrix.ty)};
     }
-    drawTiles(raster, raster.extent(), painter, {matrix, placement.color, placement.clip});
+    drawTiles(raster, picture, raster.extent(), painter, {matrix, placement.color, placement.clip});
 }
 
 void Renderer::drawSlice(const stage::PictureShape& shape, const Painter& painter,
@@ -205,13 +232,20 @@ void Renderer::drawSlice(const stage::PictureShape& shape, const Painter& painte
         target = shown.inverse()(snapped(shown(target)));
     }
     if (source.empty() || target.empty()) return;
-    drawTiles(raster, source, painter, {shown * stretching(source, target), placement.color, placement.clip});
+    drawTiles(raster, shape.picture, source, painter,
+              {shown * stretching(source, target), placement.color, placement.clip});
 }
 
-void Renderer::drawTiles(Raster& raster, const Rect& part, const Painter& painter,
-                         const Placement& placement) {
+void Renderer::drawTiles(Raster& raster, const stage::Picture* picture, const Rect& part,
+                         const Painter& painter, const Placement& placement) {
     const Rect inView = placement.matrix.inverse()(placement.clip).intersected(part);
     if (inView.empty()) return;
+    if (pass_ == Pass::Plan) {
+        // Texts are painted as they are drawn, but what they keep must not be taken for pictures.
+        if (picture == nullptr) raster.missingUnder(inView, *atlas_);
+        if (picture != nullptr) noteLack(raster, *picture, inView);
+        return;
+    }
     batch_.use(atlas_->texture(), blending_);
     raster.forEachTile(inView, *atlas_, painter, [&](const Raster::Tile& tile) {
         const Rect pixels = toRect(tile.pixels);
@@ -223,14 +257,64 @@ void Renderer::drawTiles(Raster& raster, const Rect& part, const Painter& painte
     });
 }
 
+void Renderer::noteLack(Raster& raster, const stage::Picture& picture, const Rect& area) {
+    for (const SDL_Rect& span : raster.missingUnder(area, *atlas_)) {
+        // A picture shown twice at one scale is painted once.
+        const auto known = std::ranges::find_if(lacks_, [&](const Lack& lack) {
+            return lack.picture == &picture && lack.span.y == span.y && lack.raster.scale() == raster.scale();
+        });
+        if (known == lacks_.end()) {
+            lacks_.push_back({&picture, raster, span});
+        } else {
+            SDL_UnionRect(&known->span, &span, &known->span);
+        }
+    }
+}
+
+void Renderer::paintLacks() {
+    for (std::size_t first = 0; first < lacks_.size();) {
+        std::size_t end = first;
+        for (double pixels = 0; end < lacks_.size() && (end == first || pixels < paintedAtOnce); ++end) {
+            constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
+            pixels += lacks_[end].span.w * tilePixels;
+        }
+        std::vector<std::optional<Canvas>> canvases(end - first);
+        std::vector<std::exception_ptr> failures(end - first);
+        crew_.run(end - first, [&](std::size_t index, int worker) {
+            const Lack& lack = lacks_[first + index];
+            try {
+                const Svg& svg = parsed(*lack.picture, worker);
+                canvases[index] =
+                    lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        });
+        for (std::size_t index = 0; index < canvases.size(); ++index) {
+            if (failures[index]) {
+                lacks_.clear();
+                std::rethrow_exception(failures[index]);
+            }
+            const Lack& lack = lacks_[first + index];
+            rastersOf(*lack.picture)
+                .exactly(lack.raster.scale(), frame_)
+                .store(lack.span, *canvases[index], *atlas_);
+            ++paintings_;
+        }
+        first = end;
+    }
+    lacks_.clear();
+}
+
 void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
     finishPreparation();
     for (const stage::Picture* picture : upcoming) {
-        // Marked as used, so that it outlives a collection; the atlas may still take its tiles back, and
-        // then they are painted again aside.
+        // Marked as used, tiles and all, so that neither a collection nor a full atlas takes it back while
+        // it is upcoming: only what was never painted, or went while it was not, is painted aside.
         Raster& raster = rastersOf(*picture).exactly(scale, frame_);
-        const auto missing = raster.missingRow(*atlas_);
-        if (!missing || preparing_) continue;
+        const std::vector<SDL_Rect> rows = raster.missingUnder(raster.extent(), *atlas_);
+        if (rows.empty() || preparing_) continue;
+        const SDL_Rect* missing = rows.data();
         constexpr double tileArea = Atlas::blockSide * Atlas::blockSide / 4.0;
         if (missing->w * tileArea > atlas_->spareArea()) continue;
         // Its own parse of the picture: the handles that the frame paints with stay on this thread.
@@ -272,11 +356,19 @@ RasterSet& Renderer::rastersOf(const stage::Picture& picture) {
 Painter Renderer::painterOf(const stage::Picture& picture) {
     return [this, &picture](cairo_t* context) {
         ++paintings_;
-        const auto svg =
-            std::ranges::find_if(parsed_, [&picture](const Svg& one) { return &one.picture() == &picture; });
-        (svg != parsed_.end() ? *svg : parsed_.emplace_back(picture)).paint(context);
-        if (parsed_.size() > parsedKept) parsed_.pop_front();
+        parsed(picture, 0).paint(context);
     };
+}
+
+const Svg& Renderer::parsed(const stage::Picture& picture, int worker) {
+    std::deque<Svg>& latest = parsed_[static_cast<std::size_t>(worker)];
+    auto svg =
+        std::ranges::find_if(latest, [&picture](const Svg& one) { return &one.picture() == &picture; });
+    if (svg == latest.end()) {
+        if (latest.size() == parsedKept) latest.pop_front();
+        return latest.emplace_back(picture);
+    }
+    return *svg;
 }
 
 }  // namespace velmora::desktop

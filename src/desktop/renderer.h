@@ -12,6 +12,7 @@
 #include "desktop/svg.h"
 #include "desktop/typesetter.h"
 #include "desktop/viewport.h"
+#include "desktop/work_crew.h"
 
 namespace velmora::desktop {
 
@@ -29,7 +30,7 @@ public:
         bool preparing = false;
     };
 
-    explicit Renderer(SDL_Renderer& target) : target_(target), batch_(target) {}
+    explicit Renderer(SDL_Renderer& target);
 
     /// Fills SDL's current target, with black around the viewport. Throws for a broken picture.
     Statistics draw(const stage::DrawList& list, const Viewport& viewport, Pace pace);
@@ -52,21 +53,39 @@ private:
         }
     };
 
+    /// A frame goes through its list twice: first to find what it lacks, which is then painted on all
+    /// cores at once, and then to draw.
+    enum class Pass { Plan, Draw };
+
+    /// Tiles of a picture that a frame lacks, and the shape of the raster they belong to.
+    struct Lack {
+        const stage::Picture* picture;
+        Raster raster;
+        SDL_Rect span;
+    };
+
     void startFrame(const stage::DrawList& list, const Viewport& viewport);
+    void go(Pass pass, const stage::DrawList& list, const Viewport& viewport);
     void draw(const stage::PictureShape& shape, const Placement& placement);
     void draw(const stage::TextShape& shape, const Placement& placement);
     void draw(const stage::FillShape& shape, const Placement& placement);
     void draw(const stage::BitmapShape& shape, const Placement& placement);
-    void drawWhole(RasterSet& rasters, const Painter& painter, const Placement& placement);
-    void drawSlice(const stage::PictureShape& shape, const Painter& painter, const Placement& placement);
-    void drawTiles(Raster& raster, const stage::Rect& part, const Painter& painter,
+    /// `picture` is null for a text.
+    void drawWhole(RasterSet& rasters, const stage::Picture* picture, const Painter& painter,
                    const Placement& placement);
+    void drawSlice(const stage::PictureShape& shape, const Painter& painter, const Placement& placement);
+    void drawTiles(Raster& raster, const stage::Picture* picture, const stage::Rect& part,
+                   const Painter& painter, const Placement& placement);
+    void noteLack(Raster& raster, const stage::Picture& picture, const stage::Rect& area);
+    void paintLacks();
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
     void finishPreparation();
 
     Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
     RasterSet& rastersOf(const stage::Picture& picture);
     Painter painterOf(const stage::Picture& picture);
+    /// The picture parsed by one of the crew's workers; each keeps the latest few.
+    const Svg& parsed(const stage::Picture& picture, int worker);
 
     SDL_Renderer& target_;
     std::optional<Atlas> atlas_;
@@ -76,8 +95,11 @@ private:
 
     std::unordered_map<std::size_t, RasterSet> pictures_;
     std::unordered_map<stage::TextBlock, RasterSet, TextHash> texts_;
-    /// The latest few, since a large picture is painted a strip at a time as it scrolls in.
-    std::deque<Svg> parsed_;
+    WorkCrew crew_;
+    /// For each worker, the latest few pictures it parsed, since a large one is painted a strip at a time.
+    std::vector<std::deque<Svg>> parsed_;
+    Pass pass_ = Pass::Draw;
+    std::vector<Lack> lacks_;
     std::map<std::pair<int, int>, Texture> bitmapTextures_;
     Atlas::Slot white_;
     /// A row of an upcoming picture's tiles, painted on a thread of its own; only the copy into the atlas

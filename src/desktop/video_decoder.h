@@ -1,13 +1,10 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <cstdint>
-#include <deque>
+#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,94 +28,66 @@ struct MediaLimits {
     int patienceSeconds = 15;
 };
 
-/// The bytes of a file as they come, for a reader on another thread that waits for those that it needs.
-class ByteSource {
-public:
-    void append(std::string_view bytes);
-    /// The size that the server announced; a lie only ends the file early.
-    void announce(std::size_t total);
-    /// No more bytes will come.
-    void end();
-    /// Wakes the reader, which then gives up.
-    void abandon();
-
-    /// For FFmpeg's reading and seeking callbacks.
-    static int read(void* source, unsigned char* buffer, int size);
-    static std::int64_t seek(void* source, std::int64_t offset, int whence);
-    static int abandoned(void* source);
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::string bytes_;
-    std::size_t position_ = 0;
-    std::size_t announced_ = 0;
-    bool ended_ = false;
-    bool abandoned_ = false;
-};
-
 /// Demuxes and decodes a video on a thread of its own as its bytes arrive, a few frames ahead of whoever
 /// takes them. Only MP4 and WebM with H.264, VP8 or VP9 pictures are read; the sound becomes 44100 Hz stereo.
-class VideoDecoder : public std::enable_shared_from_this<VideoDecoder> {
+///
+/// The decoding is done by the module velmora-video (src/video/), which alone links FFmpeg: the game loads
+/// it, and FFmpeg with it, when it first starts a video, so that none of those libraries slows its start.
+class VideoDecoder {
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
 
-    /// The thread holds the decoder as long as it runs, so that letting go of it never waits for it.
+    /// The thread holds the decoder as long as it runs, so that letting go of it never waits for it. Null if
+    /// the module cannot be loaded, which is said once on standard error.
     static std::shared_ptr<VideoDecoder> start(MediaLimits limits = {});
-    explicit VideoDecoder(MediaLimits limits) : limits_(limits) {}
+
+    VideoDecoder() = default;
+    virtual ~VideoDecoder() = default;
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+    /// The bytes of the file as they come.
+    virtual void append(std::string_view bytes) = 0;
+    /// The size that the server announced; a lie only ends the file early.
+    virtual void announce(std::size_t total) = 0;
+    /// No more bytes will come.
+    virtual void end() = 0;
     /// Tells the thread to give up as soon as it can.
-    void abandon();
-
-    ByteSource& bytes() { return source_; }
+    virtual void abandon() = 0;
 
     /// Whether a picture is ready for the moment `time`, in seconds from the first picture. False while the
     /// decoder is still working on it, true once it has ended.
-    bool ready(double time);
+    virtual bool ready(double time) = 0;
     /// The latest picture that is due at `time` and has not been taken yet.
-    std::optional<stage::Bitmap> takePicture(double time);
+    virtual std::optional<stage::Bitmap> takePicture(double time) = 0;
     /// Appends the sound due before `time`.
-    void takeSound(double time, std::vector<float>& samples);
+    virtual void takeSound(double time, std::vector<float>& samples) = 0;
 
     /// Whether it has decoded a picture.
-    bool started();
+    virtual bool started() = 0;
     /// It will decode nothing more: the file has ended, or was broken.
-    bool ended();
+    virtual bool ended() = 0;
     /// It has ended, and its last picture is over by `time`.
-    bool over(double time);
-
-private:
-    struct Picture {
-        double time;
-        stage::Bitmap bitmap;
-    };
-    struct Sound {
-        double time;
-        std::vector<float> samples;
-    };
-    struct Work;
-
-    void run();
-    /// Waits until there is room, false if it should stop.
-    bool offer(Picture picture);
-    void offer(Sound sound);
-    void finish();
-
-    MediaLimits limits_;
-    ByteSource source_;
-    std::mutex mutex_;
-    std::condition_variable taken_;
-    std::deque<Picture> pictures_;
-    std::deque<Sound> sounds_;
-    double queuedSound_ = 0;
-    double lastTime_ = 0;
-    double frameLength_ = 0;
-    bool started_ = false;
-    bool ended_ = false;
-    bool stopping_ = false;
+    virtual bool over(double time) = 0;
 };
+
+}  // namespace velmora::desktop
+
+/// The one entry point of the module: starts a decoder and hands it over.
+extern "C" void velmora_start_video_decoder(const velmora::desktop::MediaLimits& limits,
+                                            std::shared_ptr<velmora::desktop::VideoDecoder>& decoder);
+
+namespace velmora::desktop {
+
+using StartVideoDecoder = decltype(&velmora_start_video_decoder);
+
+/// The module's files in the order in which they are tried: beside the program, in the tree that it was built
+/// in; then where an installation puts it, found from the program's own folder so that a moved prefix works.
+std::vector<std::filesystem::path> videoModuleFiles();
+
+/// The entry point of the first of these files that exists, loaded for good. Null, having said why on
+/// standard error, if there is none or it cannot be loaded.
+StartVideoDecoder openVideoModule(std::span<const std::filesystem::path> files);
 
 }  // namespace velmora::desktop

@@ -24,18 +24,23 @@ public:
             downloadFailed_ = true;
             return;
         }
+        // Without the video module there is nothing to decode with, and the video fails as a broken one.
         decoder_ = VideoDecoder::start(limits_);
+        if (!decoder_) {
+            downloadFailed_ = true;
+            return;
+        }
         platform::HttpRequest request{
             .url = url, .maxBytes = limits_.largestFile, .timeoutSeconds = limits_.patienceSeconds};
         request.onData = [this](std::string_view piece, std::size_t total) {
-            decoder_->bytes().append(piece);
-            if (total > 0) decoder_->bytes().announce(total);
+            decoder_->append(piece);
+            if (total > 0) decoder_->announce(total);
             loaded_ += piece.size();
             total_ = total;
             progressDue_ = true;
         };
         request.onDone = [this](const std::optional<std::string>& body) {
-            decoder_->bytes().end();
+            decoder_->end();
             downloadFailed_ = !body;
             if (!body) return;
             total_ = loaded_;

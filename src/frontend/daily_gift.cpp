@@ -110,7 +110,8 @@ DailyGift::DailyGift(GameRoot& root)
       txx_1_(addText("txx_1", {100, 44, 600, 54},
                      style::title.sized(40).colored(color::gold).aligned(stage::Align::Centre))),
       txx_2_(addText("txx_2", {100, 100, 600, 34}, style::label.aligned(stage::Align::Centre))) {
-    setIndex(add<stage::Fill>("", stage::stageRect, color::ink.faded(0.82)), 0);
+    // It stands on the same backdrop as every full-screen panel, which hides the page behind.
+    setIndex(addPicture("ui/backdrop", stage::stageRect), 0);
     setIndex(addPicture("gift/spotlights", Point{400, 480}), 1);
     addShield();
     for (int box = 1; box <= 3; ++box) {

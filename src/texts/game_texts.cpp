@@ -57,6 +57,7 @@ GameTexts::GameTexts(const std::filesystem::path& folder) {
             dialogue_[index] = readSection(document, "dialogue", lineCount);
             achievements_[index] = readSection(document, "achievements", achievementNameCount);
             gift_[index] = readSection(document, "gift", giftTextCount);
+            tools_[index] = readSection(document, "tools", toolTextCount);
         } catch (const std::exception& error) {
             throw std::runtime_error(
                 fmt::format("Cannot load the texts in {}: {}", file.string(), error.what()));
@@ -78,6 +79,10 @@ const std::string& GameTexts::achievement(Language language, int number) const {
 
 const std::string& GameTexts::gift(Language language, GiftText text) const {
     return entryOrEmpty(gift_, language, static_cast<int>(text));
+}
+
+const std::string& GameTexts::tool(Language language, ToolText text) const {
+    return entryOrEmpty(tools_, language, static_cast<int>(text));
 }
 
 const std::string* GameTexts::find(std::string_view name) const {

@@ -27,6 +27,7 @@ public:
     const std::string& line(Language language, Line line) const;
     const std::string& achievement(Language language, int number) const;
     const std::string& gift(Language language, GiftText text) const;
+    const std::string& tool(Language language, ToolText text) const;
 
     /// The entry with a flat name (family, language, number): "txx_6_22", "dial_1_34", "ac_10_3".
     /// Null if there is none.
@@ -43,6 +44,7 @@ private:
     Family dialogue_;
     Family achievements_;
     Family gift_;
+    Family tools_;
     std::string empty_;
 };
 

@@ -286,4 +286,9 @@ enum class GiftText { Greeting = 1, Instruction = 2 };
 
 constexpr int giftTextCount = static_cast<int>(GiftText::Instruction);
 
+/// The developer tools' own texts, kept under "tools".
+enum class ToolText { TimeSkip = 1 };
+
+constexpr int toolTextCount = static_cast<int>(ToolText::TimeSkip);
+
 }  // namespace velmora::texts

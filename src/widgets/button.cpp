@@ -124,7 +124,11 @@ void Button::addParts() {
         const double size = std::min(area.width, area.height - labelHeight) - 16;
         icon_ = &face_.add<IconClip>("iconn", root().art, stage::Point{0, 4 - labelHeight / 2}, size);
         const Rect below{area.x + 8, area.bottom() - labelHeight - 6, area.width - 16, labelHeight - 2};
-        label_ = &face_.addGroup("boxx").addText("txx_1", below, style::label);
+        Widget& holder = face_.addGroup("boxx");
+        // The label casts itself as a shadow onto the tile, a little lower and behind it.
+        shadow_ = &holder.addText("txx_2", below.moved({0, 3}), style::label.colored(color::ink));
+        shadow_->alpha = 0.45;
+        label_ = &holder.addText("txx_1", below, style::label);
     }
 
     if (kind_ == ButtonClass::Tab) {
@@ -199,6 +203,7 @@ void Button::showLabel() {
     labelSource_ = txx;
     labelUpper_ = upperCase;
     label_->setText(upperCase && traits().has(UpperCase) ? texts::upperCase(txx) : txx);
+    if (shadow_ != nullptr) shadow_->setText(label_->text());
 }
 
 void Button::showHighlight() {

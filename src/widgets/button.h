@@ -91,6 +91,8 @@ private:
     const stage::Picture** skin_ = nullptr;
     IconClip* icon_ = nullptr;
     stage::TextField* label_ = nullptr;
+    /// The tile's second label, which shows the same text as its shadow.
+    stage::TextField* shadow_ = nullptr;
     stage::PictureClip* lockMc_ = nullptr;
 
     /// What the skin and the label were last made from.

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
@@ -248,6 +249,23 @@ TEST_F(VideoTest, StoppingDropsThePictureAndTheSoundAndSilencesIt) {
     EXPECT_EQ(sound.drops, 1);
     for (int frame = 0; frame < 100; ++frame) player->advance(frameSeconds);
     EXPECT_FALSE(heard);
+}
+
+TEST(VideoModuleTest, OneThatCannotBeLoadedIsSaidInALine) {
+    const testing::TempDir folder;
+    const std::filesystem::path missing = folder.path() / "missing/velmora-video.so";
+    const std::filesystem::path broken = folder.path() / "velmora-video.so";
+    std::ofstream(broken) << "not a library";
+    for (const std::vector<std::filesystem::path>& files :
+         {std::vector{missing}, std::vector{missing, broken}}) {
+        SCOPED_TRACE(files.back());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(openVideoModule(files), nullptr);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, ::testing::StartsWith("velmora: cannot play videos: "));
+        EXPECT_THAT(said, ::testing::HasSubstr(files.back().string()));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    }
 }
 
 }  // namespace

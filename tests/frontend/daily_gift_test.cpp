@@ -5,6 +5,7 @@
 #include <ctime>
 #include <set>
 
+#include "frontend/pages.h"
 #include "frontend/promo_box.h"
 #include "shell/navigation.h"
 #include "stage/stage.h"
@@ -152,6 +153,29 @@ TEST_F(DailyGiftTest, GreetsInTheLanguageOfThePlayerInCapitals) {
     EXPECT_EQ(gift("txx_1").text(), texts::upperCase(greeting));
     EXPECT_EQ(gift("txx_2").text(),
               texts::upperCase(root.txx.gift(texts::Language::Spanish, texts::GiftText::Instruction)));
+}
+
+TEST_F(DailyGiftTest, CoversTheHomePageAndKeepsItsButtonsFromTaps) {
+    game.frames(200);
+    root.menuu->gotoAndStop(static_cast<int>(MainPage::Home));
+    game.frames(40);
+    openGift();
+    game.frames(5);
+    const auto tapAt = [this](stage::Point at) {
+        press(at);
+        release();
+        game.frames(3);
+    };
+    // Options, credits and the music toggle stand behind it.
+    for (const stage::Point at : {stage::Point{436, 430}, stage::Point{400, 361}, stage::Point{364, 430}})
+        tapAt(at);
+    EXPECT_EQ(root.menuu->frame(), static_cast<int>(MainPage::Home));
+    EXPECT_FALSE(root.noMuz);
+
+    root.orvikAppsBox->child("dailyGift")->asClip()->gotoAndStop(1);
+    game.frames(2);
+    tapAt({436, 430});
+    EXPECT_EQ(root.menuu->frame(), static_cast<int>(MainPage::Options));
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(ClubMenus, TheUserIdShowsOnlyWhileThePointerIsNearTheBottom) {
 TEST_F(ClubMenus, TheTimeSkipNeverGoesBelowNothingAndReentersTheClubThatManyHoursLater) {
     enter();
     show(Panel::TimeSkip);
+    EXPECT_EQ(get("interr.panell.boxx_27.title_1.txx"), "TIME SKIP");
     tap("mc_2");
     tap("mc_1");
     EXPECT_EQ(get("interr.panell.boxx_27.txx_1"), "0 HOURS");

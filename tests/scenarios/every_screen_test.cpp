@@ -72,6 +72,12 @@ bool overlap(const stage::Rect& a, const stage::Rect& b) {
     return shared.width > sliver && shared.height > sliver;
 }
 
+/// A label and its shadow: the same text, a few pixels apart, which reads as one.
+bool shadowOf(const Placed& a, const Placed& b) {
+    constexpr double offset = 4;
+    return a.text == b.text && std::abs(a.ink.x - b.ink.x) <= offset && std::abs(a.ink.y - b.ink.y) <= offset;
+}
+
 std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
                                   std::string_view language, bool wordless = false) {
     Shown shown;
@@ -82,7 +88,7 @@ std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter
     if (placed.empty() && !wordless) faults.push_back("shows no text at all");
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j)
-            if (overlap(placed[i].ink, placed[j].ink))
+            if (overlap(placed[i].ink, placed[j].ink) && !shadowOf(placed[i], placed[j]))
                 faults.push_back("\"" + placed[i].text + "\" lies on \"" + placed[j].text + "\"");
     for (const Placed& text : placed)
         for (const stage::Rect& lock : shown.locks)

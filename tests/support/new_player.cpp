@@ -15,36 +15,12 @@ bool NewPlayer::shows(const std::string& path) {
     return get(path + ".visible") == "1";
 }
 
-int NewPlayer::panel() {
-    return static_cast<int>(number("interr.panell.frame"));
-}
-
-int NewPlayer::step() {
-    return static_cast<int>(number("interr.tuto.frame")) - 10;
-}
-
-double NewPlayer::entry(int step) {
-    return number("userVars.tuto_" + std::to_string(step));
-}
-
 bool NewPlayer::act() {
     if (number("dialOn") != 0 && shows("interr.dial")) return tries("tap interr.dial.mc_1");
     if (panel() == static_cast<int>(Panel::Roster)) return hire();
     if (panel() != static_cast<int>(Panel::Hud)) return followPanel();
-    if (shows("interr.gameplay.persoOn") && number("persoOn") != 0) {
-        if (tapFlashing(*club::interr(root()).gameplay.persoOn) || giveFirstOrder()) return true;
-    }
-    if (!shows("interr.gameplay.arrow")) return orderWaitingStaff();
-    const std::string target = get("arrow");
-    if (target.starts_with("c_")) return tries("tap cnt." + target) || dragTowardPointer();
-    for (const auto& [prop, purpose] : tutorialProps) {
-        if (target != prop) continue;
-        for (int bubble = 1; bubble <= 7; ++bubble) {
-            const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-            if (number(path + ".what") == purpose && tries("tap " + path)) return true;
-        }
-    }
-    return dragTowardPointer();
+    forgetPointedAt();
+    return followPointer();
 }
 
 bool NewPlayer::playUntil(const std::function<bool()>& reached, int looks) {
@@ -56,8 +32,33 @@ bool NewPlayer::playUntil(const std::function<bool()>& reached, int looks) {
     return reached();
 }
 
+bool NewPlayer::followPointer() {
+    if (shows("interr.gameplay.persoOn") && number("persoOn") != 0) {
+        if (tapFlashing(*club::interr(root()).gameplay.persoOn) || giveFirstOrder()) return true;
+    }
+    if (!shows("interr.gameplay.arrow")) {
+        // The step still waits on whom the pointer showed: the player taps them again.
+        if (!pointedAt_.empty() && number("persoOn") == 0 && !underABubble("cnt." + pointedAt_))
+            return tries("tap cnt." + pointedAt_);
+        return orderWaitingStaff();
+    }
+    const std::string target = get("arrow");
+    if (target.starts_with("c_")) {
+        pointedAt_ = target;
+        return tries("tap cnt." + target) || dragTowardPointer();
+    }
+    for (const auto& [prop, purpose] : tutorialProps) {
+        if (target != prop) continue;
+        for (int bubble = 1; bubble <= 7; ++bubble) {
+            const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
+            if (number(path + ".what") == purpose && tries("tap " + path)) return true;
+        }
+    }
+    return dragTowardPointer();
+}
+
 bool NewPlayer::giveFirstOrder() {
-    const int selected = static_cast<int>(number("persoOn"));
+    const int selected = whole("persoOn");
     const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
     if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
     ordered_[selected] = true;
@@ -67,7 +68,7 @@ bool NewPlayer::giveFirstOrder() {
 bool NewPlayer::orderWaitingStaff() {
     if (entry(3) != 2) return false;
     // The second order to dancers, who then fetch the guests who sit on at their tables; the first to others.
-    if (const int selected = static_cast<int>(number("persoOn")); selected >= 2 && selected <= 13) {
+    if (const int selected = whole("persoOn"); selected >= 2 && selected <= 13) {
         const bool dancer = selected <= 5;
         const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
         return tries("tap interr.gameplay.persoOn." + order);
@@ -132,7 +133,12 @@ bool NewPlayer::followPanel() {
     if (tapFlashing(*page)) return true;
     // The promotion that the tutorial asks for comes first among the offers.
     if (panel() == static_cast<int>(Panel::Promotions)) return tries("tap interr.panell.boxx_14.mc_1");
+    return followArrowOrGoBack();
+}
 
+bool NewPlayer::followArrowOrGoBack() {
+    widgets::Page* page = club::interr(root()).panell.page();
+    if (page == nullptr || !page->onStage()) return false;
     std::vector<const widgets::Button*> buttons;
     collectButtons(*page, buttons);
     const widgets::Button* wanted = nullptr;
@@ -158,18 +164,22 @@ bool NewPlayer::followPanel() {
     return wanted != nullptr && tapAt(*wanted);
 }
 
-bool NewPlayer::dragTowardPointer() {
-    const double x = number("interr.gameplay.arrow.x");
-    const double y = number("interr.gameplay.arrow.y");
-    const double dx = std::clamp(400 - x, -150.0, 150.0);
-    const double dy = std::clamp(240 - y, -150.0, 150.0);
+void NewPlayer::drag(double dx, double dy) {
     run("press 400 240; frames 2");
-    for (int quarter = 1; quarter <= 4; ++quarter) {
-        run("move " + std::to_string(400 + dx * quarter / 4) + " " + std::to_string(240 + dy * quarter / 4) +
+    for (int part = 1; part <= 4; ++part) {
+        run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
             "; frames 1");
     }
     run("release; frames 3");
+}
+
+bool NewPlayer::dragToward(double x, double y) {
+    drag(std::clamp(400 - x, -150.0, 150.0), std::clamp(280 - y, -150.0, 150.0));
     return true;
+}
+
+bool NewPlayer::dragTowardPointer() {
+    return dragToward(number("interr.gameplay.arrow.x"), number("interr.gameplay.arrow.y") - 40);
 }
 
 bool NewPlayer::tapAt(const stage::Node& node) {

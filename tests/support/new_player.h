@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,16 +43,24 @@ public:
     bool shows(const std::string& path);
     /// Carries out a driver command; false if it failed.
     bool tries(const std::string& command) { return !fails(command); }
+    /// A shown number as a whole one; 0 where nothing shows.
+    int whole(std::string_view path) {
+        const double value = number(path);
+        return std::isfinite(value) ? static_cast<int>(value) : 0;
+    }
     /// What the panel slot and the tutorial clip show; 0 and below is no step.
-    int panel();
-    int step();
-    double entry(int step);
+    int panel() { return whole("interr.panell.frame"); }
+    int step() { return whole("interr.tuto.frame") - 10; }
+    double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
 
     /// One look at the screen and what the player does about it; false if there was nothing to do.
-    bool act();
+    virtual bool act();
     /// Plays until the condition holds; false if it does not within so many looks, five frames apart.
     bool playUntil(const std::function<bool()>& reached, int looks);
 
+    /// In the club: does what the tutorial shows there, by its pointer, its flashing buttons and the
+    /// orders that it waits for.
+    bool followPointer();
     /// The order that the selection box offers first, while the tutorial waits for it.
     bool giveFirstOrder();
     /// Once the first orders are taught: an order for whoever shows the mark of waiting for orders.
@@ -65,16 +74,31 @@ public:
     /// A panel points with its own arrow at the button that the tutorial wants; without one, the player
     /// goes back to the club.
     bool followPanel();
+    /// The button that the panel's arrow points at; without an arrow, the way back to the club.
+    bool followArrowOrGoBack();
+    /// Drags the view by so much, from the middle of the screen.
+    void drag(double dx, double dy);
+    /// Drags the view so that this point of the screen comes nearer the middle.
+    bool dragToward(double x, double y);
     bool dragTowardPointer();
 
     /// The buttons under `node` that can be pressed now.
     static void collectButtons(const stage::Node& node, std::vector<const widgets::Button*>& into);
+
+protected:
+    /// Forgets whom the tutorial pointed at last, once no step is shown.
+    void forgetPointedAt() {
+        if (step() < 2) pointedAt_.clear();
+    }
+    bool pointsAtSomeone() const { return !pointedAt_.empty(); }
 
 private:
     bool tapAt(const stage::Node& node);
 
     std::array<bool, 8> ordered_{};
     int orders_ = 0;
+    /// The character that the shown tutorial step pointed at last.
+    std::string pointedAt_;
 };
 
 }  // namespace velmora::testing

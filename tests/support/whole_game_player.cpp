@@ -8,7 +8,6 @@
 #include "club/overlay/interface_layer.h"
 #include "shell/terms.h"
 #include "stage/clip.h"
-#include "support/new_player.h"
 #include "widgets/button.h"
 #include "widgets/page.h"
 
@@ -192,15 +191,6 @@ bool WholeGamePlayer::usable(const std::string& path) {
     return found != nullptr && found->shown() && found->enabled();
 }
 
-bool WholeGamePlayer::playUntil(const std::function<bool()>& reached, int looks) {
-    for (int look = 0; look < looks; ++look) {
-        if (reached()) return true;
-        act();
-        frames(5);
-    }
-    return reached();
-}
-
 bool WholeGamePlayer::act() {
     ++looks_;
     if (place() != 4) return false;
@@ -214,7 +204,7 @@ bool WholeGamePlayer::act() {
         return tries("tap interr.dial.mc_1");
     }
     if (shows("interr.tuto.boxx_24.mc_1")) return tries("tap interr.tuto.boxx_24.mc_1");
-    if (shown == static_cast<int>(Panel::Roster) && entry(2) != 2) return hireAsGuided();
+    if (shown == static_cast<int>(Panel::Roster) && entry(2) != 2) return hire();
     if (shown != static_cast<int>(Panel::Hud)) {
         widgets::Page* page = club::interr(root()).panell.page();
         if (page == nullptr) return false;
@@ -222,7 +212,7 @@ bool WholeGamePlayer::act() {
         if (std::exchange(lastPanel_, shown) != shown) panelLooks_ = 0;
         if (++panelLooks_ < 4) return false;
         const stage::Node* arrow = page->child("arrow");
-        if (arrow != nullptr && arrow->shown()) return followPanel();
+        if (arrow != nullptr && arrow->shown()) return followArrowOrGoBack();
         if (tapFlashing(*page)) return true;
         if (errand_ == Errand::None) {
             // What the tutorial's message asks for.
@@ -240,148 +230,10 @@ bool WholeGamePlayer::act() {
     }
     lastPanel_ = shown;
     if (std::exchange(wasInPanel_, false)) finishErrand();
-    if (step() < 2) pointedAt_.clear();
+    forgetPointedAt();
     if (tutorialDone() && collectStar()) return true;
-    if (!tutorialDone() || shows("interr.gameplay.arrow") || !pointedAt_.empty()) return followTutorial();
+    if (!tutorialDone() || shows("interr.gameplay.arrow") || pointsAtSomeone()) return followPointer();
     return inClub();
-}
-
-// The tutorial ----------------------------------------------------------------------------------------
-
-bool WholeGamePlayer::tapFlashing(const stage::Node& node) {
-    std::vector<const widgets::Button*> buttons;
-    NewPlayer::collectButtons(node, buttons);
-    for (const widgets::Button* candidate : buttons) {
-        if (!candidate->flashing) continue;
-        const stage::Point at = candidate->toStage();
-        return tries("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-    }
-    return false;
-}
-
-bool WholeGamePlayer::followTutorial() {
-    if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 &&
-        tapFlashing(*driver().game().find("interr.gameplay.persoOn").node))
-        return true;
-    if (shows("interr.gameplay.persoOn") && number("persoOn") != 0 && giveFirstOrder()) return true;
-    if (!shows("interr.gameplay.arrow")) {
-        // The step still waits on whom the pointer showed: the player taps them again.
-        if (!pointedAt_.empty() && number("persoOn") == 0 && !underABubble("cnt." + pointedAt_))
-            return tries("tap cnt." + pointedAt_);
-        return orderWaitingStaff();
-    }
-    const std::string target = get("arrow");
-    if (target.starts_with("c_")) {
-        pointedAt_ = target;
-        return tries("tap cnt." + target) || dragTowardPointer();
-    }
-    for (const auto& [prop, purpose] : tutorialProps) {
-        if (target != prop) continue;
-        for (int bubble = 1; bubble <= 7; ++bubble) {
-            const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-            if (number(path + ".what") == purpose && tries("tap " + path)) return true;
-        }
-    }
-    return dragTowardPointer();
-}
-
-bool WholeGamePlayer::giveFirstOrder() {
-    const int selected = whole("persoOn");
-    const bool wanted = step() == 3 && selected >= 2 && selected <= 7 && !ordered_[selected];
-    if (!wanted || !tries("tap interr.gameplay.persoOn.mc_1")) return false;
-    ordered_[selected] = true;
-    return true;
-}
-
-bool WholeGamePlayer::orderWaitingStaff() {
-    if (entry(3) != 2) return false;
-    if (const int selected = whole("persoOn"); selected >= 2 && selected <= 13) {
-        const bool dancer = selected <= 5;
-        const std::string order = dancer && ++orders_ % 2 == 0 ? "mc_2" : "mc_1";
-        return tries("tap interr.gameplay.persoOn." + order);
-    }
-    for (int employee = 2; employee <= 13; ++employee) {
-        const std::string path = "cnt.c_" + std::to_string(employee);
-        if (get(path + ".frame") != "2" || !shows(path + ".arrow") || underABubble(path)) continue;
-        if (tries("tap " + path)) return true;
-    }
-    return false;
-}
-
-bool WholeGamePlayer::underABubble(const std::string& character) {
-    const double x = number("cnt.x") + number(character + ".x");
-    const double y = number("cnt.y") + number(character + ".y");
-    if (y < 160 || y > 470 || x < 40 || x > 760) return true;
-    for (int bubble = 1; bubble <= 7; ++bubble) {
-        const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
-        if (shows(path) && std::abs(number(path + ".x") - x) < 80 && std::abs(number(path + ".y") - y) < 160)
-            return true;
-    }
-    return false;
-}
-
-bool WholeGamePlayer::hireAsGuided() {
-    const std::string roster = panelPath(10);
-    if (shows(roster + "boxx_1") && tries("tap " + roster + "boxx_1.mc_3")) return true;
-    if (shows(roster + "boxx_2.arrow") && tries("tap " + roster + "boxx_2.mc_1.mc_2")) return true;
-    if (shows(roster + "arrow")) {
-        for (int tab = 1; tab <= 4; ++tab) {
-            const std::string path = roster + "mc_" + std::to_string(tab);
-            const bool under = std::abs(number(path + ".x") - number(roster + "arrow.x")) < 5;
-            if (under && tries("tap " + path)) return true;
-        }
-        return tries("tap " + roster + "mc_0");
-    }
-    return false;
-}
-
-bool WholeGamePlayer::followPanel() {
-    widgets::Page* page = club::interr(root()).panell.page();
-    if (page == nullptr || !page->onStage()) return false;
-    const stage::Node* arrow = page->child("arrow");
-    std::vector<const widgets::Button*> buttons;
-    NewPlayer::collectButtons(*page, buttons);
-    const widgets::Button* wanted = nullptr;
-    if (arrow != nullptr && arrow->shown()) {
-        // The arrow stands over what it points at.
-        const stage::Point tip = arrow->toStage() + stage::Point{0, 50};
-        double nearest = 0;
-        for (const widgets::Button* candidate : buttons) {
-            const stage::Point at = candidate->toStage() - tip;
-            const double distance = std::hypot(at.x, at.y);
-            if (wanted == nullptr || distance < nearest) wanted = candidate, nearest = distance;
-        }
-    } else {
-        // Back to the club: by "continue" or "no" where the panel asks, else by its back button.
-        for (const widgets::Icon way : {widgets::Icon::No, widgets::Icon::Play}) {
-            for (const widgets::Button* candidate : buttons) {
-                if (candidate->iconn() == static_cast<int>(way)) wanted = candidate;
-            }
-        }
-        widgets::Button* back = page->backButton();
-        if (wanted == nullptr && back != nullptr && back->enabled()) wanted = back;
-    }
-    if (wanted == nullptr) return false;
-    const stage::Point at = wanted->toStage();
-    return tries("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-}
-
-void WholeGamePlayer::drag(double dx, double dy) {
-    run("press 400 240; frames 2");
-    for (int part = 1; part <= 4; ++part) {
-        run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
-            "; frames 1");
-    }
-    run("release; frames 3");
-}
-
-bool WholeGamePlayer::dragToward(double x, double y) {
-    drag(std::clamp(400 - x, -150.0, 150.0), std::clamp(280 - y, -150.0, 150.0));
-    return true;
-}
-
-bool WholeGamePlayer::dragTowardPointer() {
-    return dragToward(number("interr.gameplay.arrow.x"), number("interr.gameplay.arrow.y") - 40);
 }
 
 // The running club -------------------------------------------------------------------------------------
@@ -478,7 +330,7 @@ bool WholeGamePlayer::firstTime(Errand errand) {
 bool WholeGamePlayer::leavePanel() {
     const std::string path = panelPath(panel());
     if (tapIfUsable(path + "mc_0")) return true;
-    return followPanel();
+    return followArrowOrGoBack();
 }
 
 bool WholeGamePlayer::inPanel(int number) {

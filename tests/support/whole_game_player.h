@@ -1,25 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "support/scenario.h"
-
-namespace velmora::widgets {
-class Button;
-}
-namespace velmora::stage {
-class Node;
-}
+#include "support/new_player.h"
 
 namespace velmora::testing {
 
 /// A player who looks at the screen, taps and drags, and lets time pass: follows the tutorial, then runs
 /// the club by the chores that its panels offer. Reads what is shown, and writes nothing.
-class WholeGamePlayer : public Scenario {
+class WholeGamePlayer : public NewPlayer {
 public:
     /// The chores of a running club, each done through the panels that a player would open for it.
     enum class Errand { None, Collect, Bills, Stock, Promote, Hire, Train, Build };
@@ -41,18 +32,9 @@ public:
     bool eveningOver();
 
     /// One look at the screen and what the player does about it; false if there was nothing to do.
-    bool act();
-    /// Plays until the condition holds; false if it does not within so many looks.
-    bool playUntil(const std::function<bool()>& reached, int looks);
+    bool act() override;
 
-    /// A shown number as a whole one; 0 where nothing shows.
-    int whole(std::string_view path) {
-        const double value = number(path);
-        return std::isfinite(value) ? static_cast<int>(value) : 0;
-    }
-    int panel() { return whole("interr.panell.frame"); }
     int place() { return whole("gotoPlace"); }
-    double entry(int step) { return number("userVars.tuto_" + std::to_string(step)); }
     double cash() { return number("userVars.cash"); }
     /// The cash that the player is ready to spend on other things than bills and the safe.
     double spare();
@@ -86,30 +68,13 @@ public:
     } done;
 
 protected:
-    bool shows(const std::string& path) { return get(path + ".visible") == "1"; }
     /// Whether something of that name shows inside the object.
     bool showsWithin(const std::string& path, std::string_view name);
-    bool tries(const std::string& command) { return !fails(command); }
     const widgets::Button* button(const std::string& path);
     bool usable(const std::string& path);
     bool tapIfUsable(const std::string& path) { return usable(path) && tries("tap " + path); }
 
 private:
-    // The tutorial.
-    int step() { return whole("interr.tuto.frame") - 10; }
-    bool followTutorial();
-    /// Taps the first button under the node that flashes for attention.
-    bool tapFlashing(const stage::Node& node);
-    bool giveFirstOrder();
-    bool orderWaitingStaff();
-    bool underABubble(const std::string& character);
-    bool hireAsGuided();
-    bool followPanel();
-    void drag(double dx, double dy);
-    bool dragTowardPointer();
-    bool dragToward(double x, double y);
-
-    // The running club.
     bool inClub();
     /// Taps a star that flies on the screen.
     bool collectStar();
@@ -127,8 +92,6 @@ private:
     /// True the first time the errand's panel acts for it.
     bool firstTime(Errand errand);
 
-    std::array<bool, 8> ordered_{};
-    int orders_ = 0;
     Errand errand_ = Errand::None;
     int errandLooks_ = 0;
     int looks_ = 0;
@@ -140,8 +103,6 @@ private:
     int builds_ = 0;
     int trainee_ = 0;
     int reading_ = 0;
-    /// The character that the shown tutorial step pointed at last.
-    std::string pointedAt_;
     /// Set once the player means to leave: no chore is begun.
     bool resting_ = false;
     int panelLooks_ = 0;

@@ -36,6 +36,7 @@ std::vector<Entry> entriesOf(Language language) {
     add("dial", lineCount, 111, [&](int n) { return texts.line(language, Line{n}); });
     add("ac", achievementNameCount, 57, [&](int n) { return texts.achievement(language, n); });
     add("gift", giftTextCount, 30, [&](int n) { return texts.gift(language, GiftText{n}); });
+    add("tools", toolTextCount, 30, [&](int n) { return texts.tool(language, ToolText{n}); });
     return entries;
 }
 

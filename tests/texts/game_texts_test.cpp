@@ -25,6 +25,7 @@ TEST_F(GameTextsTest, ReadsEachFamilyByLanguageAndNumberOrByName) {
     EXPECT_EQ(texts.text(Language::English, Text::Play), "Play");
     EXPECT_EQ(texts.achievement(Language::English, 18), "Invite Doruv and a DJ.");
     EXPECT_EQ(texts.gift(Language::Spanish, GiftText::Instruction), "Elige un regalo");
+    EXPECT_EQ(texts.tool(Language::German, ToolText::TimeSkip), "Zeitsprung");
     EXPECT_THAT(texts.find("txx_6_22"), ::testing::Pointee(std::string("Jouer")));
     EXPECT_EQ(texts.find("dial_1_34"), &texts.line(Language::English, Line::FirstVisit1));
     EXPECT_EQ(texts.find("ac_10_3"), &texts.achievement(Language::Russian, 3));

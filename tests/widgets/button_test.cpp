@@ -72,6 +72,14 @@ TEST_F(ButtonTest, LabelsAreUpperCaseUnlessToldOtherwise) {
     EXPECT_EQ(game.game().find("button.boxx.txx").text(), "Ophélia");
 }
 
+TEST_F(ButtonTest, ATileShowsItsLabelUnchangedInBothItsFields) {
+    Button& tile = make(ButtonClass::Tile);
+    tile.txx = "Pay Bills";
+    game.frames(1);
+    EXPECT_EQ(game.game().find("button.boxx.txx_1").text(), "Pay Bills");
+    EXPECT_EQ(game.game().find("button.boxx.txx_2").text(), "Pay Bills");
+}
+
 TEST_F(ButtonTest, TheHighlightAndTheDisabledStateWaitForThePointerToLeave) {
     Button& button = make(ButtonClass::Labelled);
     auto& input = game.root().display.input();

@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 #include "shell/navigation.h"
 #include "stage/stage.h"
+#include "texts/game_texts.h"
+#include "texts/upper_case.h"
 
 namespace velmora::interface {
 namespace {
@@ -68,9 +70,9 @@ void LeaveGamePanel::update() {
 }
 
 TimeSkipPanel::TimeSkipPanel(GameRoot& root) : Page(root, "panell_27", slide::fromAbove) {
-    addPlate(Plate::Panel, {120, 70, 560, 340});
-    addPicture("ui/rays", Point{400, 146}, 0.55);
-    addPicture("icons/clock", Point{400, 146}, 2.4);
+    addFrame({120, 56, 560, 354}, texts::upperCase(root.txx.tool(root.langue, texts::ToolText::TimeSkip)));
+    addPicture("ui/rays", Point{400, 150}, 0.55);
+    addPicture("icons/clock", Point{400, 150}, 2.4);
     shown_ = &addText("txx_1", {300, 216, 200, 48}, style::title);
     constexpr std::array steps{std::pair{-12, 190}, std::pair{-1, 260}, std::pair{1, 540},
                                std::pair{12, 610}};
