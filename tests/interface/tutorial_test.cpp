@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "club/characters/character.h"
+#include "club/overlay/announcements.h"
 #include "club/overlay/feedback.h"
 #include "club/overlay/interface_layer.h"
 #include "club/overlay/scene_overlay.h"
@@ -185,6 +186,24 @@ TEST_F(TutorialStep, TheTrainingStepFollowsTheCardTheLevelUpAndTheTimer) {
     EXPECT_THAT(message(6), ::testing::HasSubstr(texts::upperCase(slot(who).persoName)));
     EXPECT_TRUE(ends(6, 160));
     EXPECT_FALSE(club::interr(root).gameplay.persoOn->button(3).flashing);
+}
+
+TEST_F(TutorialStep, TrainingPointsAgainAtAnEmployeeDeselectedBeforeTheCard) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    const SceneId employee = root.arrow;
+    root.persoOn = employee.number;
+    game.frames(2);
+    ASSERT_FALSE(root.arrow) << "the pointer gives way to the selection";
+    root.persoOn = 0;
+    game.frames(2);
+    EXPECT_EQ(root.arrow, employee);
+    EXPECT_EQ(root.camWhat, employee);
+    root.persoOn = employee.number;
+    game.frames(2);
+    open(Panel::EmployeeCard);
+    EXPECT_EQ(userVars[key::tuto(6)], 4) << "the step goes on as before";
 }
 
 TEST_F(TutorialStep, TrainingEndsAtOnceWhenTheFirstRestedEmployeeIsTrainedAlready) {
@@ -504,6 +523,18 @@ TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
         if (entry == nullptr || !entry->enabled() || !entry->shown()) continue;
         EXPECT_FALSE(overlaps(messageBox(root, "msg2"), entry->stageBounds())) << child->name();
     }
+}
+
+TEST_F(TutorialStep, AMessageKeepsOffAnAchievementThatComesInMeanwhile) {
+    hireOnShift({shell::StaffType::Stripper, 1});
+    launch(3);
+    ASSERT_TRUE(game.until([&] { return !messageBox(root, "msg").empty(); }, 300)) << "no message";
+    root.achiv = 1;
+    root.achivTimer = 240;
+    game.frames(30);
+    const stage::Rect achievement = club::interr(root).achivs.card();
+    ASSERT_FALSE(achievement.empty());
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), achievement));
 }
 
 TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {

@@ -32,12 +32,24 @@ struct Placed {
     stage::Rect ink;
 };
 
+struct Shown {
+    std::vector<Placed> texts;
+    /// Padlocks stand over what they lock, so a text under one cannot be read.
+    std::vector<stage::Rect> locks;
+};
+
 /// Every text shown under `node` and inside `view`, with the ink of its letters on the stage.
 void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typesetter,
-             std::string_view language, std::vector<Placed>& placed, std::vector<std::string>& faults) {
+             std::string_view language, Shown& shown, std::vector<std::string>& faults) {
     if (!node.visible || node.alpha <= 0) return;
     if (node.mask) view = view.intersected(node.stageMatrix()(*node.mask));
     if (view.empty()) return;
+    if (const auto* image = dynamic_cast<const stage::Image*>(&node)) {
+        const stage::Rect drawn = view.intersected(image->stageBounds());
+        if (image->picture != nullptr && image->picture->name == "icons/lock" && !drawn.empty())
+            shown.locks.push_back(drawn);
+        return;
+    }
     if (const auto* field = dynamic_cast<const stage::TextField*>(&node)) {
         if (field->text().empty()) return;
         const desktop::TextFit fit = typesetter.measure(field->block(), language);
@@ -46,12 +58,11 @@ void collect(const stage::Node& node, stage::Rect view, desktop::Typesetter& typ
         if (fit.breaksWord) faults.push_back(quoted + " fits only by cutting a word");
         if (fit.lacksGlyphs) faults.push_back(quoted + " has a character that no font has");
         const stage::Rect ink = view.intersected(field->stageMatrix()(fit.ink));
-        if (!ink.empty()) placed.push_back({field->text(), ink});
+        if (!ink.empty()) shown.texts.push_back({field->text(), ink});
         return;
     }
     if (const stage::Clip* clip = node.asClip())
-        for (const auto& child : clip->children())
-            collect(*child, view, typesetter, language, placed, faults);
+        for (const auto& child : clip->children()) collect(*child, view, typesetter, language, shown, faults);
 }
 
 /// Two texts overlap where their ink shares more than a sliver: outlines may touch.
@@ -69,15 +80,19 @@ bool shadowOf(const Placed& a, const Placed& b) {
 
 std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter& typesetter,
                                   std::string_view language, bool wordless = false) {
-    std::vector<Placed> placed;
+    Shown shown;
     std::vector<std::string> faults;
-    collect(screen, stage::Rect{0, 0, 800, 480}, typesetter, language, placed, faults);
+    collect(screen, stage::Rect{0, 0, 800, 480}, typesetter, language, shown, faults);
+    const std::vector<Placed>& placed = shown.texts;
     // Every panel has a title or a figure to show; none showing means that it never came in.
     if (placed.empty() && !wordless) faults.push_back("shows no text at all");
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             if (overlap(placed[i].ink, placed[j].ink) && !shadowOf(placed[i], placed[j]))
                 faults.push_back("\"" + placed[i].text + "\" lies on \"" + placed[j].text + "\"");
+    for (const Placed& text : placed)
+        for (const stage::Rect& lock : shown.locks)
+            if (overlap(text.ink, lock)) faults.push_back("\"" + text.text + "\" lies under a padlock");
     return faults;
 }
 

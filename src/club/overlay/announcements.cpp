@@ -124,8 +124,10 @@ std::string achievementPicture(int achievement) {
     return "achievements/" + std::to_string(achievement);
 }
 
+constexpr stage::Rect achievementCard{-20, 76, 350, 84};
+
 AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
-    addPlate(Plate::ActiveCard, {-20, 76, 350, 84});
+    addPlate(Plate::ActiveCard, achievementCard);
     addPicture("ui/rays", Point{46, 118}, 0.36);
     picture_ = &add<widgets::IconClip>("boxx", root.art, Point{46, 118}, 68);
     title_ = &addText("txx_1", {90, 80, 230, 24}, style::heading.sized(15));
@@ -149,6 +151,10 @@ void AchievementBanner::run() {
     if (!visible) {
         for (int piece : oneTo(widgets::Confetti::pieceCount)) confetti_->piece(piece).resett = notANumber;
     }
+}
+
+stage::Rect AchievementBanner::card() const {
+    return shown() ? stageMatrix()(achievementCard) : stage::Rect{};
 }
 
 void AchievementBanner::announce(int achievement) {

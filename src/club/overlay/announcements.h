@@ -31,6 +31,8 @@ public:
     explicit AchievementBanner(GameRoot& root);
 
     void run();
+    /// The card that the banner slides in on, where it stands on the stage; empty while it is away.
+    stage::Rect card() const;
 
 private:
     void announce(int achievement);

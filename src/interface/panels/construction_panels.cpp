@@ -20,7 +20,8 @@ namespace style = widgets::style;
 
 constexpr double ringTurn = 2;
 constexpr Rect titleBox{236, 8, 328, 50};
-constexpr Rect cashField{96, 16, 176, 36};
+/// Clear of the title ribbon, whose folded ends show on both sides.
+constexpr Rect cashField{84, 16, 148, 36};
 /// The bar across the top, under which the markers pass out of sight.
 constexpr double barBottom = 62;
 

@@ -89,7 +89,8 @@ void PromotionsPanel::addCard(int promotion) {
     face.addPlate(Plate::Card, Rect::around({}, cardWidth, cardHeight));
     face.addPlate(Plate::Well, {-78, -160, 156, 118});
     face.addPicture(cardPictures[promotion], Rect{-74, -156, 148, 110});
-    face.addText("txx_1", {-80, -36, 160, 46}, style::heading.sized(18), upper(Text::Maxed + promotion));
+    // One line, shrunk if need be: a second one would run under the padlock of a card still locked.
+    face.addText("txx_1", {-80, -40, 160, 30}, style::heading.sized(18), upper(Text::Maxed + promotion));
     card.description =
         &face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
     card.price = &face.addAmount("cashBoxx", {-74, 114, 148, 38}, "icons/cash");

@@ -263,6 +263,9 @@ private:
                 vars.stade = 3;
             }
         }
+        // A selection lost before the card is opened, to a dialogue or a tap elsewhere, would leave the
+        // message with nothing to point at: the pointer comes back to the employee.
+        if (vars.stade == 3 && slotShows(Panel::Hud) && root().persoOn != vars.who) vars.stade = 2;
         if (vars.stade == 3 && slotShows(Panel::EmployeeCard)) {
             setEntry(4);
             hideMessage();

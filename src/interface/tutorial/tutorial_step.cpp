@@ -1,6 +1,7 @@
 #include "interface/tutorial/tutorial_step.h"
 
 #include <limits>
+#include <utility>
 
 #include "club/overlay/announcements.h"
 #include "club/overlay/interface_layer.h"
@@ -156,6 +157,8 @@ void TutorialStep::placeMessages() {
         asked.push_back(selection.stageBounds());
     collectButtons(layer.panell, asked);
     collectButtons(layer.dial, asked);
+    // An achievement that comes in meanwhile is left to be read where that costs nothing asked for.
+    const Rect achievement = layer.achivs.card();
 
     for (TutorialMessage* message : {&msg_, msg2_}) {
         if (message == nullptr || !message->visible) continue;
@@ -164,11 +167,12 @@ void TutorialStep::placeMessages() {
             continue;
         }
         const Point* best = bannerPlaces.data();
-        double least = std::numeric_limits<double>::infinity();
+        std::pair least{std::numeric_limits<double>::infinity(), 0.0};
         for (const Point& place : bannerPlaces) {
-            double covered = 0;
             // All that the message draws, the boss leaning out of it included.
-            for (const Rect& target : asked) covered += overlap(message->bounds().moved(place), target);
+            const Rect drawn = message->bounds().moved(place);
+            std::pair covered{0.0, overlap(drawn, achievement)};
+            for (const Rect& target : asked) covered.first += overlap(drawn, target);
             if (covered < least) best = &place, least = covered;
         }
         // A message that has just come up stands at once; one that moves out of the way glides.
