@@ -24,10 +24,13 @@ def tiled(box, colour, size=(1, 1), checker=None, stagger=False):
         for column in range(-1, int((x1 - x0) / width) + 1):
             base = checker if checker and (row + column) % 2 else colour
             x = x0 + (column + (row % 3 / 3 if stagger else 0)) * width
+            # Each a pixel short of its neighbours, so that the grout shows between them: that is far quicker
+            # to paint than an outline round every tile.
             shades.setdefault(shadow(base, chance.choice((0, 0.06, 0.13))), []).append(
-                f"M{x:.0f} {y0 + row * depth:.0f}h{width:g}v{depth:g}h{-width:g}z")
-    tiles = (path("".join(d), shade, stroke=shadow(colour, 0.4), stroke_width=1) for shade, d in shades.items())
-    return clipped(rect(x0, y0, x1 - x0, y1 - y0, INK), *tiles)
+                f"M{x + 0.5:g} {y0 + row * depth + 0.5:g}h{width - 1:g}v{depth - 1:g}h{1 - width:g}z")
+    grout = rect(x0, y0, x1 - x0, y1 - y0, shadow(colour, 0.4))
+    tiles = (path("".join(d), shade) for shade, d in shades.items())
+    return clipped(rect(x0, y0, x1 - x0, y1 - y0, INK), grout, *tiles)
 
 
 def rug(u0, v0, u1, v1, colour, trim=GOLD):
