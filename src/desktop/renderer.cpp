@@ -17,7 +17,7 @@ using stage::Rect;
 /// painted all over again when it closes.
 constexpr std::uint64_t framesUntilGarbage = 5 * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
-constexpr std::size_t parsedKept = 6;
+constexpr std::size_t parsedKept = 12;
 /// Painting shares out this many helpers beside the frame's own thread.
 constexpr int mostPainters = 7;
 /// What the bitmaps painted at once may take, in pixels, so that a frame that lacks everything does not
@@ -287,7 +287,7 @@ void Renderer::noteLack(Raster& raster, const stage::Picture& picture, const Rec
     }
 }
 
-std::vector<std::vector<std::size_t>> Renderer::shareOut(std::vector<Lack>& pieces) {
+Renderer::Bundles Renderer::shareOut(std::vector<Lack>& pieces) {
     // What a picture costs to paint goes mostly with its area, so a wide row is shared out a few tiles at a
     // time; but each helper that paints a picture parses it, so only a few take the same one.
     std::map<const stage::Picture*, std::vector<std::size_t>> piecesOf;
@@ -301,23 +301,33 @@ std::vector<std::vector<std::size_t>> Renderer::shareOut(std::vector<Lack>& piec
             pieces.push_back({lack.picture, lack.raster, {column, lack.span.y, width, 1}});
         }
     }
-    std::vector<std::vector<std::size_t>> bundles;
+    // The frame's own thread keeps what it parsed, so it begins each picture that it has at hand: those
+    // bundles come first.
+    const auto atHand = [this](const stage::Picture* picture) {
+        return std::ranges::any_of(parsed_.front(),
+                                   [picture](const Svg& svg) { return &svg.picture() == picture; });
+    };
+    Bundles own;
+    Bundles shared;
     for (const stage::Picture* picture : order) {
         const std::vector<std::size_t>& same = piecesOf[picture];
         const std::size_t count = std::min(same.size(), paintersPerPicture);
         for (std::size_t bundle = 0; bundle < count; ++bundle) {
-            bundles.emplace_back(
-                same.begin() + static_cast<std::ptrdiff_t>(same.size() * bundle / count),
-                same.begin() + static_cast<std::ptrdiff_t>(same.size() * (bundle + 1) / count));
+            (bundle == 0 && atHand(picture) ? own : shared)
+                .bundles.emplace_back(
+                    same.begin() + static_cast<std::ptrdiff_t>(same.size() * bundle / count),
+                    same.begin() + static_cast<std::ptrdiff_t>(same.size() * (bundle + 1) / count));
         }
     }
-    return bundles;
+    own.callersOwn = own.bundles.size();
+    std::ranges::move(shared.bundles, std::back_inserter(own.bundles));
+    return own;
 }
 
 void Renderer::paintLacks() {
     if (lacks_.empty()) return;
     std::vector<Lack> pieces;
-    const std::vector<std::vector<std::size_t>> bundles = shareOut(pieces);
+    const auto [bundles, callersOwn] = shareOut(pieces);
     std::vector<std::optional<Canvas>> canvases(pieces.size());
     for (std::size_t first = 0; first < bundles.size();) {
         std::size_t end = first;
@@ -326,18 +336,22 @@ void Renderer::paintLacks() {
             for (const std::size_t piece : bundles[end]) pixels += pieces[piece].span.w * tilePixels;
         }
         std::vector<std::exception_ptr> failures(end - first);
-        crew_.run(end - first, [&](std::size_t index, int worker) {
-            try {
-                for (const std::size_t piece : bundles[first + index]) {
-                    const Lack& lack = pieces[piece];
-                    const Svg& svg = parsed(*lack.picture, worker);
-                    canvases[piece] =
-                        lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+        const std::size_t own = callersOwn > first ? std::min(callersOwn, end) - first : 0;
+        crew_.run(
+            end - first,
+            [&](std::size_t index, int worker) {
+                try {
+                    for (const std::size_t piece : bundles[first + index]) {
+                        const Lack& lack = pieces[piece];
+                        const Svg& svg = parsed(*lack.picture, worker);
+                        canvases[piece] =
+                            lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+                    }
+                } catch (...) {
+                    failures[index] = std::current_exception();
                 }
-            } catch (...) {
-                failures[index] = std::current_exception();
-            }
-        });
+            },
+            own);
         for (const std::exception_ptr& failure : failures) {
             if (failure) std::rethrow_exception(failure);
         }

@@ -85,7 +85,12 @@ private:
                    const Painter& painter, const Placement& placement);
     void noteLack(Raster& raster, const stage::Picture& picture, const stage::Rect& area);
     /// Cuts what the frame lacks into pieces, and the pieces into bundles that one helper each paints.
-    std::vector<std::vector<std::size_t>> shareOut(std::vector<Lack>& pieces);
+    struct Bundles {
+        std::vector<std::vector<std::size_t>> bundles;
+        /// How many of the first are for the frame's own thread.
+        std::size_t callersOwn = 0;
+    };
+    Bundles shareOut(std::vector<Lack>& pieces);
     void paintLacks();
     void keepUpcoming(const std::vector<const stage::Picture*>& upcoming, double scale);
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
