@@ -15,7 +15,7 @@ using stage::Rect;
 
 /// Five minutes at sixty frames a second: far longer than a player stays in a panel, so that the club is not
 /// painted all over again when it closes.
-constexpr std::uint64_t framesUntilGarbage = 5 * 60 * 60;
+constexpr std::uint64_t framesUntilGarbage = std::uint64_t{5} * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
 constexpr std::size_t parsedKept = 12;
 /// Painting shares out this many helpers beside the frame's own thread.
