@@ -24,6 +24,8 @@ constexpr int mostPainters = 7;
 /// double the game's memory.
 constexpr double paintedAtOnce = 2e6;
 constexpr int tilesPerJob = 2;
+/// What a tile holds at most.
+constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
 /// Beyond the screen by this many pixels, a picture larger than `largeSide` is painted aside ahead of the
 /// camera.
 constexpr double lookAhead = Atlas::blockSide / 2.0;
@@ -248,18 +250,20 @@ void Renderer::drawSlice(const stage::PictureShape& shape, const Painter& painte
 
 void Renderer::drawTiles(Raster& raster, const stage::Picture* picture, const Rect& part,
                          const Painter& painter, const Placement& placement) {
-    const Rect inView = placement.matrix.inverse()(placement.clip).intersected(part);
+    const Matrix toRaster = placement.matrix.inverse();
+    const Rect inView = toRaster(placement.clip).intersected(part);
     if (inView.empty()) return;
     if (pass_ == Pass::Plan) {
-        // Texts are painted as they are drawn, but what they keep must not be taken for pictures.
-        if (picture == nullptr) raster.missingUnder(inView, *atlas_);
-        if (picture != nullptr) noteLack(raster, *picture, inView);
-        const Rect extent = raster.extent();
-        if (picture != nullptr && std::max(extent.width, extent.height) > largeSide) {
-            const Rect around =
-                placement.matrix.inverse()(placement.clip.inset(-lookAhead)).intersected(part);
-            nearby_.push_back({picture, raster.scale(), around});
+        if (picture == nullptr) {
+            // Texts are painted as they are drawn, but what they keep must not be taken for pictures.
+            raster.missingUnder(inView, *atlas_);
+            return;
         }
+        noteLack(raster, *picture, inView);
+        const Rect extent = raster.extent();
+        if (std::max(extent.width, extent.height) > largeSide)
+            nearby_.push_back(
+                {picture, raster.scale(), toRaster(placement.clip.inset(-lookAhead)).intersected(part)});
         return;
     }
     batch_.use(atlas_->texture(), blending_);
@@ -332,7 +336,6 @@ void Renderer::paintLacks() {
     for (std::size_t first = 0; first < bundles.size();) {
         std::size_t end = first;
         for (double pixels = 0; end < bundles.size() && (end == first || pixels < paintedAtOnce); ++end) {
-            constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
             for (const std::size_t piece : bundles[end]) pixels += pieces[piece].span.w * tilePixels;
         }
         std::vector<std::exception_ptr> failures(end - first);
@@ -386,11 +389,11 @@ void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, doubl
     finishPreparation();
     if (preparing_) return;
     for (const stage::Picture* picture : upcoming) {
-        // Only what was never painted, or went while it was not upcoming, is painted aside.
-        Raster& raster = rastersOf(*picture).exactly(scale, frame_);
-        const std::vector<SDL_Rect> rows = raster.missingUnder(raster.extent(), *atlas_);
-        constexpr double tileArea = Atlas::blockSide * Atlas::blockSide / 4.0;
-        if (rows.empty() || rows.front().w * tileArea > atlas_->spareArea()) continue;
+        // Kept since the frame began: only what was never painted, or went while it was not upcoming, is
+        // painted aside.
+        const Raster& raster = rastersOf(*picture).exactly(scale, frame_);
+        const std::vector<SDL_Rect> rows = raster.missingIn(raster.extent(), *atlas_);
+        if (rows.empty() || rows.front().w * tilePixels > atlas_->spareArea()) continue;
         return prepare(*picture, raster, rows.front());
     }
     // Then what the camera may show next: taken from the least recently used, as anything painted is.
