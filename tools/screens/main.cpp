@@ -3,7 +3,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "club/characters/character.h"
 #include "club/panel_slot.h"
+#include "club/scene/scene.h"
 #include "desktop/process.h"
 #include "desktop/program.h"
 #include "desktop/temp_dir.h"
@@ -24,6 +26,14 @@ constexpr int settlingFrames = 25;
 /// Panels whose lines glide in after a preview are shot once those have come to rest.
 constexpr int panelFrames = 70;
 constexpr int tutorialFrames = 170;
+/// The numbers above it name no step.
+constexpr int lastTutorialStep = 17;
+constexpr int harassmentStep = 15;
+constexpr int shiftDoneStep = 17;
+constexpr int incidentFramesAtMost = 3000;
+/// What a step's entry holds once its message is up, and how long that takes to slide in.
+constexpr int messageShown = 3;
+constexpr int messageFrames = 8;
 
 class Camera {
 public:
@@ -141,21 +151,54 @@ void shootPanels(const std::filesystem::path& folder) {
     }
 }
 
+/// The first of some slots who has walked in, once someone has.
+club::Character& firstPlaced(drive::Driver& driver, club::Slots slots) {
+    for (int frame = 0;; frame += 10) {
+        for (const int slot : slots) {
+            club::Character& one = club::scene(driver.game().root()).character(slot);
+            if (one.present() && one.placed()) return one;
+        }
+        if (frame > incidentFramesAtMost)
+            throw std::runtime_error("nobody came for the tutorial's incidents");
+        driver.frames(10);
+    }
+}
+
+/// The steps that the club's incidents call wait for their incident: that is brought on as the club would.
+void bringOnIncident(drive::Driver& driver, int step) {
+    GameRoot& root = driver.game().root();
+    if (step == harassmentStep) root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
+    if (step == shiftDoneStep) firstPlaced(driver, club::employeeSlots).energy = 0;
+}
+
 void shootTutorial(const std::filesystem::path& folder) {
     Camera camera(folder);
     GameRoot& root = camera.root();
     buyClub(root);
+    // On shift, so that some wait for orders or run out of energy.
+    for (const shell::Row row : shell::allRows) {
+        if (root.userVars.hired(row)) root.userVars.setFlag(key::staffShift(row), true);
+    }
     shell::gotoGameplay(root);
     camera.driver().frames(settlingFrames);
-    for (int step : oneTo(shell::tutorialCount)) {
+    for (int step : oneTo(lastTutorialStep)) {
+        // Not met yet, or an incident's step would end as it began.
+        if (step >= harassmentStep) root.userVars.setFlag(key::tuto(step), false);
+        bringOnIncident(camera.driver(), step);
         club::showTutorialStep(root, step);
         // Some steps hold back their prompt for a few seconds.
         for (int look = 0; look < tutorialFrames / 10; ++look) {
+            if (step == shiftDoneStep) bringOnIncident(camera.driver(), step);
+            // An incident's message goes again after a while: it is taken while it shows.
+            if (step >= harassmentStep && root.userVars[key::tuto(step)] == messageShown) break;
             camera.driver().frames(10);
             dismissDialogue(camera.driver());
         }
+        if (step >= harassmentStep) camera.driver().frames(messageFrames);
         camera.shoot(fmt::format("tutorial-{:02}", step));
         club::showTutorialStep(root, 0);
+        // As the police notice's confirmation does, which nobody pressed.
+        root.pausedd = false;
         camera.driver().frames(5);
     }
 }
