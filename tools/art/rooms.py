@@ -3,6 +3,7 @@
 import json
 import random
 
+from cut import save_cut
 from isokit import (CELL, ORIGIN, block, bounds, facing_left, facing_right, moved, on_floor)
 from svgkit import (ART, CYAN, GOLD, INK, NIGHT, PAPER, PINK, VELVET, circle, clipped, glow, group, highlight,
                     inked, line, linear, neon, path, rect, save, shadow)
@@ -12,6 +13,8 @@ HALF_WALL = 0.1
 PLASTER = "#5a3590"
 TILES = "#3f8796"
 BRICK = "#6b3552"
+# The ground is the size of the club: it is cut into this many pieces each way.
+GROUND_CUT = 4
 
 
 def tiled(box, colour, size=(1, 1), checker=None, stagger=False):
@@ -123,7 +126,9 @@ def main():
     limits = PLAN["limits"]
     whole = (limits["left"] - ORIGIN[0], limits["top"] - ORIGIN[1], limits["right"] - limits["left"],
              limits["bottom"] - limits["top"])
-    save_piece("ground_1", whole, on_floor(*street(), *floors()), *back_walls())
+    x, y, width, height = whole
+    save_cut("club/scenery/ground", (x + ORIGIN[0], y + ORIGIN[1], width, height), GROUND_CUT, GROUND_CUT,
+             moved(*ORIGIN, on_floor(*street(), *floors()), *back_walls()))
     colours = {"wall_1": VELVET, "wall_4": "#a8557f", "wall_9": TILES, "wall_10": TILES, "wall_7": BRICK,
                "wall_11": BRICK, "wall_12": BRICK, "wall_13": BRICK}
     for name, runs in PLAN["walls"].items():
