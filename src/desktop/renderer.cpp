@@ -17,21 +17,23 @@ using stage::Rect;
 /// painted all over again when it closes.
 constexpr std::uint64_t framesUntilGarbage = std::uint64_t{5} * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
-constexpr std::size_t parsedKept = 12;
+/// What the files behind the parses kept for the next frames may add up to, in bytes: their parses take
+/// some fifteen times as much.
+constexpr std::size_t parsesKept = std::size_t{512} * 1024;
 /// Painting shares out this many helpers beside the frame's own thread.
 constexpr int mostPainters = 7;
 /// What the bitmaps painted at once may take, in pixels, so that a frame that lacks everything does not
 /// double the game's memory.
 constexpr double paintedAtOnce = 2e6;
 constexpr int tilesPerJob = 2;
+constexpr int tilesPerLargeJob = 4;
+constexpr std::size_t paintersPerPicture = 3;
 /// What a tile holds at most.
 constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
 /// Beyond the screen by this many pixels, a picture larger than `largeSide` is painted aside ahead of the
 /// camera.
 constexpr double lookAhead = Atlas::blockSide / 2.0;
 constexpr double largeSide = 3 * Atlas::blockSide;
-/// Each takes a parse of its own, which for a large picture is a few megabytes.
-constexpr std::size_t paintersPerPicture = 3;
 
 /// Room for some eight screenfuls, within what the graphics card allows.
 PixelSize atlasSizeFor(SDL_Renderer& target, const Rect& screen) {
@@ -97,10 +99,7 @@ Rect toRect(const SDL_Rect& rect) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target)
-    : target_(target),
-      batch_(target),
-      crew_(WorkCrew::helpersFor(mostPainters)),
-      parsed_(static_cast<std::size_t>(crew_.helpers()) + 1) {
+    : target_(target), batch_(target), crew_(WorkCrew::helpersFor(mostPainters)), parses_(parsesKept) {
     // Painted bitmaps are large and short-lived: they are given back to the system as soon as they are
     // freed, rather than left in the heap of whichever thread painted them.
     static std::once_flag heapTuned;
@@ -146,6 +145,7 @@ void Renderer::reset() {
     pictures_.clear();
     texts_.clear();
     bitmapTextures_.clear();
+    parses_.clear();
     white_ = {};
     atlas_.reset();
 }
@@ -291,47 +291,51 @@ void Renderer::noteLack(Raster& raster, const stage::Picture& picture, const Rec
     }
 }
 
-Renderer::Bundles Renderer::shareOut(std::vector<Lack>& pieces) {
+Renderer::Bundles Renderer::shareOut() {
     // What a picture costs to paint goes mostly with its area, so a wide row is shared out a few tiles at a
-    // time; but each helper that paints a picture parses it, so only a few take the same one.
+    // time. But painting any part of a row of a large picture goes through all of that row's outlines,
+    // wherever they lie: its pieces are wider, and each costs about as much as two small ones.
+    Bundles shared;
     std::map<const stage::Picture*, std::vector<std::size_t>> piecesOf;
     std::vector<const stage::Picture*> order;
     for (const Lack& lack : std::exchange(lacks_, {})) {
-        for (int column = lack.span.x; column < lack.span.x + lack.span.w; column += tilesPerJob) {
-            const int width = std::min(tilesPerJob, lack.span.x + lack.span.w - column);
+        const Rect extent = lack.raster.extent();
+        const int perJob = std::max(extent.width, extent.height) > largeSide ? tilesPerLargeJob : tilesPerJob;
+        for (int column = lack.span.x; column < lack.span.x + lack.span.w; column += perJob) {
+            const int width = std::min(perJob, lack.span.x + lack.span.w - column);
             auto& same = piecesOf[lack.picture];
             if (same.empty()) order.push_back(lack.picture);
-            same.push_back(pieces.size());
-            pieces.push_back({lack.picture, lack.raster, {column, lack.span.y, width, 1}});
+            same.push_back(shared.pieces.size());
+            shared.pieces.push_back({lack.picture, lack.raster, {column, lack.span.y, width, 1}});
         }
     }
-    // The frame's own thread keeps what it parsed, so it begins each picture that it has at hand: those
-    // bundles come first.
-    const auto atHand = [this](const stage::Picture* picture) {
-        return std::ranges::any_of(parsed_.front(),
-                                   [picture](const Svg& svg) { return &svg.picture() == picture; });
-    };
-    Bundles own;
-    Bundles shared;
+    // Each painter of a picture needs a parse of its own, a few megabytes for a large one: only a few paint
+    // the same picture at once.
     for (const stage::Picture* picture : order) {
         const std::vector<std::size_t>& same = piecesOf[picture];
         const std::size_t count = std::min(same.size(), paintersPerPicture);
         for (std::size_t bundle = 0; bundle < count; ++bundle) {
-            (bundle == 0 && atHand(picture) ? own : shared)
-                .bundles.emplace_back(
-                    same.begin() + static_cast<std::ptrdiff_t>(same.size() * bundle / count),
-                    same.begin() + static_cast<std::ptrdiff_t>(same.size() * (bundle + 1) / count));
+            shared.bundles.emplace_back(
+                same.begin() + static_cast<std::ptrdiff_t>(same.size() * bundle / count),
+                same.begin() + static_cast<std::ptrdiff_t>(same.size() * (bundle + 1) / count));
         }
     }
-    own.callersOwn = own.bundles.size();
-    std::ranges::move(shared.bundles, std::back_inserter(own.bundles));
-    return own;
+    // The longest first, so that none is left to start alone at the end.
+    std::ranges::stable_sort(
+        shared.bundles, std::greater{},
+        [&shared](const std::vector<std::size_t>& bundle) { return shared.tilesIn(bundle); });
+    return shared;
+}
+
+int Renderer::Bundles::tilesIn(const std::vector<std::size_t>& bundle) const {
+    int tiles = 0;
+    for (const std::size_t piece : bundle) tiles += pieces[piece].span.w;
+    return tiles;
 }
 
 void Renderer::paintLacks() {
     if (lacks_.empty()) return;
-    std::vector<Lack> pieces;
-    const auto [bundles, callersOwn] = shareOut(pieces);
+    const auto [pieces, bundles] = shareOut();
     std::vector<std::optional<Canvas>> canvases(pieces.size());
     for (std::size_t first = 0; first < bundles.size();) {
         std::size_t end = first;
@@ -339,22 +343,20 @@ void Renderer::paintLacks() {
             for (const std::size_t piece : bundles[end]) pixels += pieces[piece].span.w * tilePixels;
         }
         std::vector<std::exception_ptr> failures(end - first);
-        const std::size_t own = callersOwn > first ? std::min(callersOwn, end) - first : 0;
-        crew_.run(
-            end - first,
-            [&](std::size_t index, int worker) {
-                try {
-                    for (const std::size_t piece : bundles[first + index]) {
-                        const Lack& lack = pieces[piece];
-                        const Svg& svg = parsed(*lack.picture, worker);
-                        canvases[piece] =
-                            lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
-                    }
-                } catch (...) {
-                    failures[index] = std::current_exception();
+        crew_.run(end - first, [&](std::size_t index, int /*worker*/) {
+            try {
+                const std::vector<std::size_t>& bundle = bundles[first + index];
+                std::unique_ptr<Svg> svg = parses_.take(*pieces[bundle.front()].picture);
+                for (const std::size_t piece : bundle) {
+                    const Lack& lack = pieces[piece];
+                    canvases[piece] =
+                        lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg->paint(context); });
                 }
-            },
-            own);
+                parses_.giveBack(std::move(svg));
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        });
         for (const std::exception_ptr& failure : failures) {
             if (failure) std::rethrow_exception(failure);
         }
@@ -370,8 +372,6 @@ void Renderer::paintLacks() {
         }
         first = end;
     }
-    // A parse can take more memory than the painting: only the frame's own thread keeps the latest few.
-    std::for_each(parsed_.begin() + 1, parsed_.end(), [](std::deque<Svg>& latest) { latest.clear(); });
     // What the helpers freed stays in their own heaps unless it is given back.
     malloc_trim(0);
 }
@@ -405,12 +405,14 @@ void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, doubl
 }
 
 void Renderer::prepare(const stage::Picture& picture, const Raster& raster, const SDL_Rect& span) {
-    // Its own parse of the picture: the handles that the frame paints with stay on this thread.
     preparing_.emplace(picture.id, raster.scale(), span,
-                       std::async(std::launch::async, [shape = raster, &picture, span] {
+                       std::async(std::launch::async, [this, shape = raster, &picture, span] {
                            Canvas canvas = [&] {
-                               const Svg svg(picture);
-                               return shape.painted(span, [&svg](cairo_t* context) { svg.paint(context); });
+                               std::unique_ptr<Svg> svg = parses_.take(picture);
+                               Canvas painted =
+                                   shape.painted(span, [&svg](cairo_t* context) { svg->paint(context); });
+                               parses_.giveBack(std::move(svg));
+                               return painted;
                            }();
                            // What the painting left free on this thread's own heap goes back at once.
                            malloc_trim(0);
@@ -442,19 +444,10 @@ RasterSet& Renderer::rastersOf(const stage::Picture& picture) {
 Painter Renderer::painterOf(const stage::Picture& picture) {
     return [this, &picture](cairo_t* context) {
         ++paintings_;
-        parsed(picture, 0).paint(context);
+        std::unique_ptr<Svg> svg = parses_.take(picture);
+        svg->paint(context);
+        parses_.giveBack(std::move(svg));
     };
-}
-
-const Svg& Renderer::parsed(const stage::Picture& picture, int worker) {
-    std::deque<Svg>& latest = parsed_[static_cast<std::size_t>(worker)];
-    auto svg =
-        std::ranges::find_if(latest, [&picture](const Svg& one) { return &one.picture() == &picture; });
-    if (svg == latest.end()) {
-        if (latest.size() == parsedKept) latest.pop_front();
-        return latest.emplace_back(picture);
-    }
-    return *svg;
 }
 
 }  // namespace velmora::desktop

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <future>
 #include <map>
 #include <optional>
@@ -9,7 +8,7 @@
 
 #include "desktop/quad_batch.h"
 #include "desktop/raster_set.h"
-#include "desktop/svg.h"
+#include "desktop/svg_pool.h"
 #include "desktop/typesetter.h"
 #include "desktop/viewport.h"
 #include "desktop/work_crew.h"
@@ -84,13 +83,15 @@ private:
     void drawTiles(Raster& raster, const stage::Picture* picture, const stage::Rect& part,
                    const Painter& painter, const Placement& placement);
     void noteLack(Raster& raster, const stage::Picture& picture, const stage::Rect& area);
-    /// Cuts what the frame lacks into pieces, and the pieces into bundles that one helper each paints.
+    /// What the frame lacks, cut into pieces, and the pieces into bundles of one picture that one painter
+    /// each paints, the longest first.
     struct Bundles {
+        std::vector<Lack> pieces;
         std::vector<std::vector<std::size_t>> bundles;
-        /// How many of the first are for the frame's own thread.
-        std::size_t callersOwn = 0;
+
+        int tilesIn(const std::vector<std::size_t>& bundle) const;
     };
-    Bundles shareOut(std::vector<Lack>& pieces);
+    Bundles shareOut();
     void paintLacks();
     void keepUpcoming(const std::vector<const stage::Picture*>& upcoming, double scale);
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
@@ -100,8 +101,6 @@ private:
     Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
     RasterSet& rastersOf(const stage::Picture& picture);
     Painter painterOf(const stage::Picture& picture);
-    /// The picture parsed by one of the crew's workers; each keeps the latest few.
-    const Svg& parsed(const stage::Picture& picture, int worker);
 
     SDL_Renderer& target_;
     std::optional<Atlas> atlas_;
@@ -112,8 +111,9 @@ private:
     std::unordered_map<std::size_t, RasterSet> pictures_;
     std::unordered_map<stage::TextBlock, RasterSet, TextHash> texts_;
     WorkCrew crew_;
-    /// For each worker, the latest few pictures it parsed, since a large one is painted a strip at a time.
-    std::vector<std::deque<Svg>> parsed_;
+    /// Parses outlive the frame, since a large picture is painted a few tiles at a time as it comes into
+    /// view.
+    SvgPool parses_;
     Pass pass_ = Pass::Draw;
     std::vector<Lack> lacks_;
     std::vector<Nearby> nearby_;

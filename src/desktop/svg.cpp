@@ -25,6 +25,7 @@ struct Svg::Document {
 
 Svg::Svg(const stage::Picture& picture) : picture_(picture), document_(std::make_unique<Document>()) {
     const std::string source = picture.source();
+    size_ = source.size();
     GError* error = nullptr;
     document_->handle.reset(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error));

@@ -15,6 +15,8 @@ public:
     ~Svg();
 
     const stage::Picture& picture() const { return picture_; }
+    /// The size of its file, in bytes, which the memory of the parse goes with.
+    std::size_t size() const { return size_; }
     /// In the picture's own coordinates.
     void paint(cairo_t* context) const;
 
@@ -22,6 +24,7 @@ private:
     struct Document;
 
     const stage::Picture& picture_;
+    std::size_t size_ = 0;
     std::unique_ptr<Document> document_;
 };
 

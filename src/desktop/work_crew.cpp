@@ -21,21 +21,16 @@ int WorkCrew::helpersFor(int most) {
     return std::clamp(cores - 1, 0, most);
 }
 
-void WorkCrew::run(std::size_t count, const Job& job, std::size_t callersOwn) {
+void WorkCrew::run(std::size_t count, const Job& job) {
     if (count == 0) return;
-    callersOwn = std::min(callersOwn, count);
     std::unique_lock lock(mutex_);
     job_ = &job;
     count_ = count;
-    next_ = callersOwn;
+    next_ = 0;
     finished_ = 0;
     ++batch_;
     // A single job is done sooner than a helper wakes up.
-    if (count - callersOwn > (callersOwn == 0 ? 1 : 0)) batchCame_.notify_all();
-    lock.unlock();
-    for (std::size_t index = 0; index < callersOwn; ++index) job(index, 0);
-    lock.lock();
-    finished_ += callersOwn;
+    if (count > 1) batchCame_.notify_all();
     takeJobs(lock, 0);
     batchDone_.wait(lock, [this] { return finished_ == count_; });
     job_ = nullptr;

@@ -21,9 +21,8 @@ public:
 
     /// Calls `job(index, worker)` once for each index below `count`, and returns when all have returned.
     /// `worker` tells the threads apart: 0 is the caller's, up to `helpers()`. `job` must not throw.
-    /// The first `callersOwn` jobs are the caller's alone, say for what it has at hand already.
     using Job = std::function<void(std::size_t index, int worker)>;
-    void run(std::size_t count, const Job& job, std::size_t callersOwn = 0);
+    void run(std::size_t count, const Job& job);
 
     int helpers() const { return static_cast<int>(threads_.size()); }
 

@@ -28,16 +28,6 @@ TEST(WorkCrew, DoesEachJobOnceOnTheCallersThreadOrAHelpersAndReturnsWhenAllAreDo
     }
 }
 
-TEST(WorkCrew, LeavesTheCallersOwnJobsToIt) {
-    WorkCrew crew(4);
-    std::vector<std::atomic<int>> workerOf(40);
-    crew.run(
-        workerOf.size(), [&](std::size_t index, int worker) { workerOf[index] = worker + 1; }, 5);
-    EXPECT_TRUE(
-        std::all_of(workerOf.begin(), workerOf.begin() + 5, [](const auto& one) { return one == 1; }));
-    EXPECT_TRUE(std::ranges::all_of(workerOf, [](const auto& one) { return one > 0; }));
-}
-
 TEST(WorkCrew, SharesABatchOut) {
     WorkCrew crew(3);
     std::mutex mutex;
