@@ -47,4 +47,14 @@ std::size_t residentBytes() {
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::size_t ResidentMemory::bytes() {
+    constexpr auto freshFor = std::chrono::milliseconds(250);
+    const auto now = std::chrono::steady_clock::now();
+    if (bytes_ == 0 || now - readAt_ >= freshFor) {
+        bytes_ = residentBytes();
+        readAt_ = now;
+    }
+    return bytes_;
+}
+
 }  // namespace velmora::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 
@@ -15,5 +16,17 @@ std::filesystem::path defaultDataDir();
 std::filesystem::path defaultSettingsFile();
 
 std::size_t residentBytes();
+
+/// What the process holds in memory, asked of the system a few times a second however often it is read:
+/// the frame-rate meter reads it in every frame, and the system takes longer to answer than a frame of the
+/// club takes to run.
+class ResidentMemory {
+public:
+    std::size_t bytes();
+
+private:
+    std::chrono::steady_clock::time_point readAt_;
+    std::size_t bytes_ = 0;
+};
 
 }  // namespace velmora::desktop

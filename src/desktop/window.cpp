@@ -93,7 +93,7 @@ void Window::keepAwake(bool awake) {
 }
 
 std::size_t Window::memoryInUse() const {
-    return residentBytes();
+    return memory_.bytes();
 }
 
 void Window::trace(std::string_view line) {

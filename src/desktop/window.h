@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "desktop/process.h"
 #include "desktop/renderer.h"
 #include "platform/device.h"
 #include "stage/input.h"
@@ -46,6 +47,7 @@ private:
     Texture supersampled_;
     PixelSize supersampledSize_;
     platform::Quality quality_ = platform::Quality::Low;
+    mutable ResidentMemory memory_;
     bool closed_ = false;
 };
 

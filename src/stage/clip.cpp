@@ -12,6 +12,7 @@ Node& Clip::adopt(std::string name, std::unique_ptr<Node> child) {
     child->name_ = std::move(name);
     child->parent_ = this;
     child->index_ = childCount();
+    childClipsKnown_ = false;
     return *children_.emplace_back(std::move(child));
 }
 
@@ -22,6 +23,7 @@ void Clip::remove(Node& child) {
     Stage* owner = stage();
     (owner != nullptr ? owner->removed_ : removed_).push_back(std::move(*place));
     children_.erase(place);
+    childClipsKnown_ = false;
     renumber(child.index_, childCount() - 1);
 }
 
@@ -50,7 +52,19 @@ void Clip::setIndex(const Node& child, int index) {
         std::rotate(to, from, from + 1);
     }
     const int landed = static_cast<int>(to - children_.begin());
+    if (child.isClip_) childClipsKnown_ = false;
     renumber(std::min(child.index_, landed), std::max(child.index_, landed));
+}
+
+const std::vector<Clip*>& Clip::childClips() {
+    if (!childClipsKnown_) {
+        childClips_.clear();
+        for (const auto& child : children_) {
+            if (child->isClip_) childClips_.push_back(static_cast<Clip*>(child.get()));
+        }
+        childClipsKnown_ = true;
+    }
+    return childClips_;
 }
 
 void Clip::renumber(int first, int last) {

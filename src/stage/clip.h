@@ -68,8 +68,12 @@ private:
     void advance();
     void renumber(int first, int last);
     int frameOf(std::string_view label) const;
+    /// The children that are clips, in order: what the stage goes through in every frame.
+    const std::vector<Clip*>& childClips();
 
     std::vector<std::unique_ptr<Node>> children_;
+    std::vector<Clip*> childClips_;
+    bool childClipsKnown_ = false;
     /// Removed while this clip was itself off the stage; they go when it does.
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<std::pair<std::string, int>> labels_;

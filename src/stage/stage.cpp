@@ -35,9 +35,7 @@ void Stage::render(DrawList& list) const {
 }
 
 void Stage::collect(Clip& clip) {
-    for (const auto& child : clip.children_) {
-        if (child->isClip_) collect(static_cast<Clip&>(*child));
-    }
+    for (Clip* child : clip.childClips()) collect(*child);
     clips_.push_back(&clip);
 }
 

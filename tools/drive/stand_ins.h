@@ -51,7 +51,7 @@ public:
     void keepAwake(bool keep) override { awake = keep; }
     void setQuality(platform::Quality newQuality) override { quality = newQuality; }
     void collectGarbage() override { ++collections; }
-    std::size_t memoryInUse() const override { return desktop::residentBytes(); }
+    std::size_t memoryInUse() const override { return memory_.bytes(); }
     void trace(std::string_view line) override { lastTrace = line; }
 
     bool awake = false;
@@ -61,6 +61,7 @@ public:
 
 private:
     Events& events_;
+    mutable desktop::ResidentMemory memory_;
 };
 
 /// Moves only when it is told to.

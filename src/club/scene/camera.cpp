@@ -66,23 +66,25 @@ void track(GameRoot& root, Scene& cnt, Panel shown) {
     stage::ease(cnt.y, root.cntSy, easing * root.slowmotion);
 }
 
-/// Whether a child is within `margin` times its own size of the screen.
-bool nearScreen(const Scene& cnt, const stage::Node& child, double margin) {
-    const stage::Rect size = child.bounds();
+/// Whether a child whose own extent is `bounds` is within `margin` times its size of the screen.
+bool nearScreen(const Scene& cnt, const stage::Node& child, const stage::Rect& bounds, double margin) {
     const Point at = cnt.onScreen(child.position());
-    const Point reach = Point{size.width, size.height} * margin;
+    const Point reach = Point{bounds.width, bounds.height} * margin;
     return at.x + reach.x > 0 && at.x - reach.x < stageWidth && at.y + reach.y > 0 &&
            at.y - reach.y <= stageHeight;
 }
 
 /// A picture that stands well to one side of its position is in view before its position is near.
-bool inView(const Scene& cnt, const stage::Node& child) {
-    return !child.matrix()(child.bounds()).moved(cnt.position()).intersected(stage::stageRect).empty();
+bool inView(const Scene& cnt, const stage::Node& child, const stage::Rect& bounds) {
+    return !child.matrix()(bounds).moved(cnt.position()).intersected(stage::stageRect).empty();
 }
 
 void cull(const Scene& cnt, const std::vector<stage::Node*>& children, double margin) {
-    for (stage::Node* child : children)
-        child->visible = nearScreen(cnt, *child, margin) || inView(cnt, *child);
+    for (stage::Node* child : children) {
+        // A clip's extent is that of all it holds, gone through anew each time it is asked for.
+        const stage::Rect bounds = child->bounds();
+        child->visible = nearScreen(cnt, *child, bounds, margin) || inView(cnt, *child, bounds);
+    }
 }
 
 }  // namespace
