@@ -51,6 +51,25 @@ TEST_F(StageTest, AFrameRunsScriptsThenChildrenThenOwnersThenHandlersAndDestroys
                                  "owner prog", "handlers", "later gone"));
 }
 
+TEST_F(StageTest, ClipsRunInTheirOrderOfTheFrameAfterTheyComeMoveOrGo) {
+    auto& first = root.add<Logger>("first", log);
+    root.add<Fill>("", Rect{0, 0, 1, 1}, Color{});
+    auto& second = root.add<Logger>("second", log);
+    const auto progs = [&] {
+        log.clear();
+        stage.runFrame();
+        std::erase_if(log, [](const std::string& line) { return !line.ends_with(" prog"); });
+        return log;
+    };
+    EXPECT_THAT(progs(), ElementsAre("first prog", "second prog"));
+    root.bringToFront(first);
+    EXPECT_THAT(progs(), ElementsAre("second prog", "first prog"));
+    second.add<Logger>("inner", log);
+    EXPECT_THAT(progs(), ElementsAre("inner prog", "second prog", "first prog"));
+    root.remove(second);
+    EXPECT_THAT(progs(), ElementsAre("first prog"));
+}
+
 TEST_F(StageTest, AnInstantClickIsHeldForTwoFramesWhereItBegan) {
     int clicks = 0;
     root.add<HitArea>("bt", Rect{0, 0, 50, 50}).onClick = [&] { ++clicks; };
