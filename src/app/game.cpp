@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/places.h"
+#include "club/scene/scene.h"
 #include "frontend/promo_box.h"
 #include "platform/audio.h"
 #include "platform/http.h"
@@ -44,6 +45,11 @@ void Game::render(stage::DrawList& list) const {
     const shell::Place place = parts_->root.gotoPlace;
     if (place == shell::Place::Loading || place == shell::Place::Club)
         list.upcoming.push_back(&parts_->art.picture("ui/backdrop"));
+    // And the next client, who would otherwise bring a few dozen new pictures into the frame they come in.
+    if (place == shell::Place::Club && parts_->root.cnt != nullptr) {
+        if (const auto& next = club::scene(parts_->root).nextClient)
+            std::ranges::copy(next->pictures, std::back_inserter(list.upcoming));
+    }
 }
 
 void Game::setActive(bool active) {

@@ -1,5 +1,6 @@
 #include "club/characters/behaviours.h"
 #include "shell/wording.h"
+#include "widgets/figure/figure.h"
 
 namespace velmora::club {
 namespace {
@@ -54,17 +55,29 @@ void setUpEmployee(GameRoot& root, Character& employee) {
         unpaid && employee.arriveClub == Arrival::ByDoor && root.random.chance(quitterPercent);
 }
 
+widgets::Look drawClientLook(shell::Random& random) {
+    widgets::Look look{.build = widgets::Build::Man};
+    const double skin = random.within(0, 100);
+    look.skin = skin <= 55 ? 1 : skin <= 85 ? 2 : 3;
+    if (look.skin == 3) {
+        const double head = random.within(0, 100);
+        look.head = head <= 80 ? 12 : head <= 90 ? 4 : 6;
+    } else {
+        look.head = random.between(1, 12);
+    }
+    look.clothes = random.between(1, 10);
+    return look;
+}
+
 void setUpClient(GameRoot& root, Character& client) {
     shell::Random& random = root.random;
-    const double skin = random.within(0, 100);
-    client.skin = skin <= 55 ? 1 : skin <= 85 ? 2 : 3;
-    if (client.skin == 3) {
-        const double head = random.within(0, 100);
-        client.head = head <= 80 ? 12 : head <= 90 ? 4 : 6;
-    } else {
-        client.head = random.between(1, 12);
-    }
-    client.clothes = random.between(1, 10);
+    Scene& club = scene(root);
+    const widgets::Look look = club.nextClient ? club.nextClient->look : drawClientLook(random);
+    client.skin = look.skin;
+    client.head = look.head;
+    client.clothes = look.clothes;
+    const widgets::Look next = drawClientLook(random);
+    club.nextClient = Scene::NextClient{next, widgets::picturesOf(root.art, next)};
     client.energy = random.within(minutes(1), minutes(3));
     client.willFight = root.userVars.isOn(key::tuto(5)) && random.chance(fighterPercent);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "club/scene/furniture.h"
 #include "club/scene/grid.h"
 #include "club/scene/plan.h"
+#include "widgets/figure/look.h"
 
 namespace velmora::club {
 
@@ -73,6 +75,13 @@ public:
 
     /// Where the stars and pop-ups are kept track of, once they have been added.
     Node* effects = nullptr;
+
+    /// Who comes in next is known a client ahead, so that their pictures are painted before they arrive.
+    struct NextClient {
+        widgets::Look look;
+        std::vector<const stage::Picture*> pictures;
+    };
+    std::optional<NextClient> nextClient;
 
     static constexpr SceneId tableId(int table) { return SceneId::object(table); }
     static constexpr SceneId urinalId(int urinal) { return SceneId::object(9 + urinal); }

@@ -80,6 +80,10 @@ void Figure::prog() {
     if (!held_ && leader_ == nullptr) time_ += motionFramesPerSecond / stage()->frameRate;
 }
 
+std::vector<const stage::Picture*> picturesOf(stage::Art& art, const Look& look) {
+    return rig::Puppet(art, look).pictures();
+}
+
 void Figure::draw(stage::DrawList& list) const {
     if (!list.shows(furthestReach)) return;
     if (!puppet_) puppet_ = std::make_unique<rig::Puppet>(art_, look_);

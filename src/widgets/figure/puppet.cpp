@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <numbers>
+#include <span>
 
 namespace velmora::widgets::rig {
 namespace {
@@ -147,6 +148,18 @@ Puppet::Puppet(stage::Art& art, const Look& look) : build_(look.build) {
 
 void Puppet::draw(stage::DrawList& list, const Moment& moment) const {
     Painter(*this, list, moment).paint();
+}
+
+std::vector<const stage::Picture*> Puppet::pictures() const {
+    std::vector<Part> all{backOfHead_, shoulder_, upperArm_, forearm_, thigh_,
+                          shin_,       longHair_, hat_,      wings_};
+    for (const auto& parts :
+         {std::span<const Part>(faces_), std::span<const Part>(chest_), std::span<const Part>(hips_),
+          std::span<const Part>(shoe_), std::span<const Part>(hands_), std::span<const Part>(props_)}) {
+        all.insert(all.end(), parts.begin(), parts.end());
+    }
+    std::erase(all, nullptr);
+    return all;
 }
 
 }  // namespace velmora::widgets::rig

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "stage/art.h"
 #include "stage/draw_list.h"
@@ -32,6 +33,8 @@ public:
     Puppet(stage::Art& art, const Look& look);
 
     void draw(stage::DrawList& list, const Moment& moment) const;
+    /// Every picture that it may show.
+    std::vector<const stage::Picture*> pictures() const;
 
 private:
     using Part = const stage::Picture*;
