@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <numeric>
 
 #include "club_floor.h"
@@ -43,6 +45,27 @@ TEST_F(Clients, EachPaysOnceOnCrossingTheDoorAlsoInAUsedSlot) {
         EXPECT_EQ(takeIncome(), 29);
     }
     EXPECT_EQ(std::accumulate(root().tablePlaces.begin(), root().tablePlaces.end(), 0), 31);
+}
+
+TEST_F(Clients, EachComesInTheLookAnnouncedAtTheLastOnesArrivalWithEveryPictureItShows) {
+    std::optional<widgets::Look> announced;
+    for (const int number : {0, 1, 2}) {
+        Character& client = slot(clientSlots[number]);
+        spawn(root(), client, Kind::Client);
+        frames(2);
+        const widgets::Look worn{widgets::Build::Man, client.head, client.clothes, client.skin};
+        if (announced) {
+            EXPECT_EQ(worn, *announced) << "client " << number;
+        }
+        const auto& next = scene(root()).nextClient;
+        ASSERT_TRUE(next.has_value());
+        const auto named = [&](const std::string& name) {
+            return std::ranges::count(next->pictures, name, &stage::Picture::name);
+        };
+        EXPECT_EQ(named(fmt::format("people/man/clothes_{}/thigh", next->look.clothes)), 1);
+        EXPECT_EQ(named(fmt::format("people/man/head_{}/smile", next->look.head)), 1);
+        announced = next->look;
+    }
 }
 
 TEST_F(Clients, ANewcomerGetsTheHighestSeatThatIsReallyFree) {
