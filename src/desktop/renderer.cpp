@@ -30,6 +30,8 @@ constexpr int tilesPerLargeJob = 4;
 constexpr std::size_t paintersPerPicture = 3;
 /// What a tile holds at most.
 constexpr double tilePixels = Atlas::blockSide * Atlas::blockSide / 4.0;
+/// What is painted aside at once, so that it is ready in a frame or two.
+constexpr double preparedAtOnce = 8 * tilePixels;
 /// Beyond the screen by this many pixels, a picture larger than `largeSide` is painted aside ahead of the
 /// camera.
 constexpr double lookAhead = Atlas::blockSide / 2.0;
@@ -140,7 +142,7 @@ void Renderer::collectGarbage() {
 
 void Renderer::reset() {
     batch_.flush();
-    if (preparing_) preparing_->canvas.wait();
+    if (preparing_) preparing_->canvases.wait();
     preparing_.reset();
     pictures_.clear();
     texts_.clear();
@@ -388,47 +390,58 @@ void Renderer::keepUpcoming(const std::vector<const stage::Picture*>& upcoming, 
 void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, double scale) {
     finishPreparation();
     if (preparing_) return;
+    // A row of each upcoming picture in turn, a few tiles' worth at a time. Kept since the frame began, only
+    // what was never painted, or went while it was not upcoming, is painted aside.
+    std::vector<Lack> pieces;
+    double pixels = 0;
     for (const stage::Picture* picture : upcoming) {
-        // Kept since the frame began: only what was never painted, or went while it was not upcoming, is
-        // painted aside.
         const Raster& raster = rastersOf(*picture).exactly(scale, frame_);
         const std::vector<SDL_Rect> rows = raster.missingIn(raster.extent(), *atlas_);
-        if (rows.empty() || rows.front().w * tilePixels > atlas_->spareArea()) continue;
-        return prepare(*picture, raster, rows.front());
+        if (rows.empty()) continue;
+        const double area = rows.front().w * tilePixels;
+        if (pixels + area > atlas_->spareArea()) continue;
+        if (!pieces.empty() && pixels + area > preparedAtOnce) break;
+        pieces.push_back({picture, raster, rows.front()});
+        pixels += area;
     }
-    // Then what the camera may show next: taken from the least recently used, as anything painted is.
+    // Else what the camera may show next: taken from the least recently used, as anything painted is.
     for (const Nearby& near : nearby_) {
+        if (!pieces.empty()) break;
         const Raster& raster = rastersOf(*near.picture).exactly(near.scale, frame_);
         const std::vector<SDL_Rect> rows = raster.missingIn(near.area, *atlas_);
-        if (!rows.empty()) return prepare(*near.picture, raster, rows.front());
+        if (!rows.empty()) pieces.push_back({near.picture, raster, rows.front()});
     }
+    if (!pieces.empty()) prepare(std::move(pieces));
 }
 
-void Renderer::prepare(const stage::Picture& picture, const Raster& raster, const SDL_Rect& span) {
-    preparing_.emplace(picture.id, raster.scale(), span,
-                       std::async(std::launch::async, [this, shape = raster, &picture, span] {
-                           Canvas canvas = [&] {
-                               std::unique_ptr<Svg> svg = parses_.take(picture);
-                               Canvas painted =
-                                   shape.painted(span, [&svg](cairo_t* context) { svg->paint(context); });
-                               parses_.giveBack(std::move(svg));
-                               return painted;
-                           }();
-                           // What the painting left free on this thread's own heap goes back at once.
-                           malloc_trim(0);
-                           return canvas;
-                       }));
+void Renderer::prepare(std::vector<Lack> pieces) {
+    std::future<std::vector<Canvas>> canvases = std::async(std::launch::async, [this, pieces] {
+        std::vector<Canvas> painted;
+        for (const Lack& piece : pieces) {
+            std::unique_ptr<Svg> svg = parses_.take(*piece.picture);
+            painted.push_back(
+                piece.raster.painted(piece.span, [&svg](cairo_t* context) { svg->paint(context); }));
+            parses_.giveBack(std::move(svg));
+        }
+        // What the painting left free on this thread's own heap goes back at once.
+        malloc_trim(0);
+        return painted;
+    });
+    preparing_.emplace(std::move(pieces), std::move(canvases));
 }
 
 void Renderer::finishPreparation() {
     using namespace std::chrono_literals;
-    if (!preparing_ || preparing_->canvas.wait_for(0s) != std::future_status::ready) return;
-    Canvas canvas = preparing_->canvas.get();
-    const Preparation done = std::move(*preparing_);
+    if (!preparing_ || preparing_->canvases.wait_for(0s) != std::future_status::ready) return;
+    std::vector<Canvas> canvases = preparing_->canvases.get();
+    const std::vector<Lack> pieces = std::move(preparing_->pieces);
     preparing_.reset();
-    // Unless it was dropped meanwhile. Tiles that a frame painted in the meantime are not copied again.
-    if (const auto known = pictures_.find(done.picture); known != pictures_.end())
-        known->second.exactly(done.scale, frame_).store(done.span, canvas, *atlas_);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        // Unless it was dropped meanwhile. Tiles that a frame painted in the meantime are not copied again.
+        const Lack& piece = pieces[index];
+        if (const auto known = pictures_.find(piece.picture->id); known != pictures_.end())
+            known->second.exactly(piece.raster.scale(), frame_).store(piece.span, canvases[index], *atlas_);
+    }
 }
 
 Raster& Renderer::rasterFor(RasterSet& rasters, const Matrix& matrix) const {

@@ -95,7 +95,7 @@ private:
     void paintLacks();
     void keepUpcoming(const std::vector<const stage::Picture*>& upcoming, double scale);
     void prepare(const std::vector<const stage::Picture*>& upcoming, double scale);
-    void prepare(const stage::Picture& picture, const Raster& raster, const SDL_Rect& span);
+    void prepare(std::vector<Lack> pieces);
     void finishPreparation();
 
     Raster& rasterFor(RasterSet& rasters, const stage::Matrix& matrix) const;
@@ -119,13 +119,11 @@ private:
     std::vector<Nearby> nearby_;
     std::map<std::pair<int, int>, Texture> bitmapTextures_;
     Atlas::Slot white_;
-    /// A row of an upcoming picture's tiles, painted on a thread of its own; only the copy into the atlas
+    /// Rows of upcoming pictures' tiles, painted on a thread of their own; only the copy into the atlas
     /// waits for a frame.
     struct Preparation {
-        std::size_t picture = 0;
-        double scale = 1;
-        SDL_Rect span{};
-        std::future<Canvas> canvas;
+        std::vector<Lack> pieces;
+        std::future<std::vector<Canvas>> canvases;
     };
     std::optional<Preparation> preparing_;
 
