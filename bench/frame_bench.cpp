@@ -59,11 +59,14 @@ void ClubFrameDrawn(benchmark::State& state) {
 BENCHMARK(ClubFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 /// Each iteration brings on an event in its first frame, as the game's own events come, and its time is that
-/// of the slowest frame, drawn, from then on. Between iterations, untimed, the club is filled up again and
-/// whoever came is drawn once, so that one event's cost does not fall on the next.
+/// of the slowest frame, drawn, from then on. Before the first and between iterations, untimed, the club is
+/// filled up again and whoever came is drawn once, so that one event's cost, or the last benchmark's, does
+/// not fall on the next.
 template <typename Event>
 void worstFrameAfter(benchmark::State& state, Event event) {
     FullClub& club = fullClub();
+    club.refill();
+    for (int frame = 0; frame < framesAfterAnEvent; ++frame) club.frameDrawn();
     double worst = 0;
     double worstOwnFrame = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
