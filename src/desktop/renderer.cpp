@@ -19,7 +19,7 @@ constexpr std::uint64_t framesUntilGarbage = std::uint64_t{5} * 60 * 60;
 constexpr std::uint64_t framesBetweenCollections = 300;
 /// What the files behind the parses kept for the next frames may add up to, in bytes: their parses take
 /// some fifteen times as much.
-constexpr std::size_t parsesKept = std::size_t{512} * 1024;
+constexpr std::size_t parsesKept = std::size_t{256} * 1024;
 /// Painting shares out this many helpers beside the frame's own thread.
 constexpr int mostPainters = 7;
 /// What the bitmaps painted at once may take, in pixels, so that a frame that lacks everything does not
