@@ -13,6 +13,7 @@ Node& Clip::adopt(std::string name, std::unique_ptr<Node> child) {
     child->parent_ = this;
     child->index_ = childCount();
     childClipsKnown_ = false;
+    if (child->isClip_) noteClipsChanged();
     return *children_.emplace_back(std::move(child));
 }
 
@@ -21,6 +22,7 @@ void Clip::remove(Node& child) {
     const auto place = children_.begin() + indexOf(child);
     child.parent_ = nullptr;
     Stage* owner = stage();
+    if (owner != nullptr && child.isClip_) owner->clipsChanged_ = true;
     (owner != nullptr ? owner->removed_ : removed_).push_back(std::move(*place));
     children_.erase(place);
     childClipsKnown_ = false;
@@ -52,8 +54,15 @@ void Clip::setIndex(const Node& child, int index) {
         std::rotate(to, from, from + 1);
     }
     const int landed = static_cast<int>(to - children_.begin());
-    if (child.isClip_) childClipsKnown_ = false;
+    if (child.isClip_) {
+        childClipsKnown_ = false;
+        noteClipsChanged();
+    }
     renumber(std::min(child.index_, landed), std::max(child.index_, landed));
+}
+
+void Clip::noteClipsChanged() const {
+    if (Stage* owner = stage()) owner->clipsChanged_ = true;
 }
 
 const std::vector<Clip*>& Clip::childClips() {

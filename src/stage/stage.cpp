@@ -2,11 +2,14 @@
 
 #include "stage/draw_list.h"
 
+#include <utility>
+
 namespace velmora::stage {
 
 void Stage::show(Clip& root) {
     root_ = &root;
     root.stage_ = this;
+    clipsChanged_ = true;
 }
 
 void Stage::runFrame() {
@@ -14,8 +17,10 @@ void Stage::runFrame() {
     input_.deliver(*root_);
     if (beforeClips) beforeClips();
 
-    clips_.clear();
-    collect(*root_);
+    if (std::exchange(clipsChanged_, false)) {
+        clips_.clear();
+        collect(*root_);
+    }
     for (Clip* clip : clips_) {
         if (clip->playing_ && stillOn(*clip)) clip->advance();
     }

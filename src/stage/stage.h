@@ -45,7 +45,10 @@ private:
     Input input_;
     Clip* root_ = nullptr;
     std::uint64_t frameCount_ = 0;
+    /// Every clip on the stage, owners after their children: gathered again only after a clip comes, goes
+    /// or moves among its siblings.
     std::vector<Clip*> clips_;
+    bool clipsChanged_ = true;
     std::vector<std::unique_ptr<Node>> removed_;
 };
 
