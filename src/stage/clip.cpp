@@ -12,7 +12,6 @@ Node& Clip::adopt(std::string name, std::unique_ptr<Node> child) {
     child->name_ = std::move(name);
     child->parent_ = this;
     child->index_ = childCount();
-    childClipsKnown_ = false;
     if (child->isClip_) noteClipsChanged();
     return *children_.emplace_back(std::move(child));
 }
@@ -25,7 +24,6 @@ void Clip::remove(Node& child) {
     if (owner != nullptr && child.isClip_) owner->clipsChanged_ = true;
     (owner != nullptr ? owner->removed_ : removed_).push_back(std::move(*place));
     children_.erase(place);
-    childClipsKnown_ = false;
     renumber(child.index_, childCount() - 1);
 }
 
@@ -54,26 +52,12 @@ void Clip::setIndex(const Node& child, int index) {
         std::rotate(to, from, from + 1);
     }
     const int landed = static_cast<int>(to - children_.begin());
-    if (child.isClip_) {
-        childClipsKnown_ = false;
-        noteClipsChanged();
-    }
+    if (child.isClip_) noteClipsChanged();
     renumber(std::min(child.index_, landed), std::max(child.index_, landed));
 }
 
 void Clip::noteClipsChanged() const {
     if (Stage* owner = stage()) owner->clipsChanged_ = true;
-}
-
-const std::vector<Clip*>& Clip::childClips() {
-    if (!childClipsKnown_) {
-        childClips_.clear();
-        for (const auto& child : children_) {
-            if (child->isClip_) childClips_.push_back(static_cast<Clip*>(child.get()));
-        }
-        childClipsKnown_ = true;
-    }
-    return childClips_;
 }
 
 void Clip::renumber(int first, int last) {

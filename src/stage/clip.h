@@ -68,14 +68,10 @@ private:
     void advance();
     void renumber(int first, int last);
     int frameOf(std::string_view label) const;
-    /// The children that are clips, in order: what the stage goes through to gather its clips.
-    const std::vector<Clip*>& childClips();
     /// Tells the stage, if this clip is on one, that its clips must be gathered again.
     void noteClipsChanged() const;
 
     std::vector<std::unique_ptr<Node>> children_;
-    std::vector<Clip*> childClips_;
-    bool childClipsKnown_ = false;
     /// Removed while this clip was itself off the stage; they go when it does.
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<std::pair<std::string, int>> labels_;

@@ -40,7 +40,9 @@ void Stage::render(DrawList& list) const {
 }
 
 void Stage::collect(Clip& clip) {
-    for (Clip* child : clip.childClips()) collect(*child);
+    for (const auto& child : clip.children_) {
+        if (child->isClip_) collect(static_cast<Clip&>(*child));
+    }
     clips_.push_back(&clip);
 }
 
