@@ -93,6 +93,11 @@ Quad quadOf(const std::array<Point, 4>& corners, const Matrix& matrix, TexelOf t
     return quad;
 }
 
+bool isLarge(const Raster& raster) {
+    const Rect extent = raster.extent();
+    return std::max(extent.width, extent.height) > largeSide;
+}
+
 Rect toRect(const SDL_Rect& rect) {
     return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.w),
             static_cast<double>(rect.h)};
@@ -262,8 +267,7 @@ void Renderer::drawTiles(Raster& raster, const stage::Picture* picture, const Re
             return;
         }
         noteLack(raster, *picture, inView);
-        const Rect extent = raster.extent();
-        if (std::max(extent.width, extent.height) > largeSide)
+        if (isLarge(raster))
             nearby_.push_back(
                 {picture, raster.scale(), toRaster(placement.clip.inset(-lookAhead)).intersected(part)});
         return;
@@ -301,8 +305,7 @@ Renderer::Bundles Renderer::shareOut() {
     std::map<const stage::Picture*, std::vector<std::size_t>> piecesOf;
     std::vector<const stage::Picture*> order;
     for (const Lack& lack : std::exchange(lacks_, {})) {
-        const Rect extent = lack.raster.extent();
-        const int perJob = std::max(extent.width, extent.height) > largeSide ? tilesPerLargeJob : tilesPerJob;
+        const int perJob = isLarge(lack.raster) ? tilesPerLargeJob : tilesPerJob;
         for (int column = lack.span.x; column < lack.span.x + lack.span.w; column += perJob) {
             const int width = std::min(perJob, lack.span.x + lack.span.w - column);
             auto& same = piecesOf[lack.picture];
@@ -311,8 +314,7 @@ Renderer::Bundles Renderer::shareOut() {
             shared.pieces.push_back({lack.picture, lack.raster, {column, lack.span.y, width, 1}});
         }
     }
-    // Each painter of a picture needs a parse of its own, a few megabytes for a large one: only a few paint
-    // the same picture at once.
+    // Each painter of a picture needs a parse of its own: only a few paint the same picture at once.
     for (const stage::Picture* picture : order) {
         const std::vector<std::size_t>& same = piecesOf[picture];
         const std::size_t count = std::min(same.size(), paintersPerPicture);
@@ -337,24 +339,24 @@ int Renderer::Bundles::tilesIn(const std::vector<std::size_t>& bundle) const {
 
 void Renderer::paintLacks() {
     if (lacks_.empty()) return;
-    const auto [pieces, bundles] = shareOut();
+    const Bundles shared = shareOut();
+    const auto& [pieces, bundles] = shared;
     std::vector<std::optional<Canvas>> canvases(pieces.size());
     for (std::size_t first = 0; first < bundles.size();) {
         std::size_t end = first;
-        for (double pixels = 0; end < bundles.size() && (end == first || pixels < paintedAtOnce); ++end) {
-            for (const std::size_t piece : bundles[end]) pixels += pieces[piece].span.w * tilePixels;
-        }
+        for (double pixels = 0; end < bundles.size() && (end == first || pixels < paintedAtOnce); ++end)
+            pixels += shared.tilesIn(bundles[end]) * tilePixels;
         std::vector<std::exception_ptr> failures(end - first);
         crew_.run(end - first, [&](std::size_t index, int /*worker*/) {
             try {
                 const std::vector<std::size_t>& bundle = bundles[first + index];
-                std::unique_ptr<Svg> svg = parses_.take(*pieces[bundle.front()].picture);
-                for (const std::size_t piece : bundle) {
-                    const Lack& lack = pieces[piece];
-                    canvases[piece] =
-                        lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg->paint(context); });
-                }
-                parses_.giveBack(std::move(svg));
+                parses_.lend(*pieces[bundle.front()].picture, [&](const Svg& svg) {
+                    for (const std::size_t piece : bundle) {
+                        const Lack& lack = pieces[piece];
+                        canvases[piece] =
+                            lack.raster.painted(lack.span, [&svg](cairo_t* context) { svg.paint(context); });
+                    }
+                });
             } catch (...) {
                 failures[index] = std::current_exception();
             }
@@ -417,11 +419,11 @@ void Renderer::prepare(const std::vector<const stage::Picture*>& upcoming, doubl
 void Renderer::prepare(std::vector<Lack> pieces) {
     std::future<std::vector<Canvas>> canvases = std::async(std::launch::async, [this, pieces] {
         std::vector<Canvas> painted;
+        painted.reserve(pieces.size());
         for (const Lack& piece : pieces) {
-            std::unique_ptr<Svg> svg = parses_.take(*piece.picture);
-            painted.push_back(
-                piece.raster.painted(piece.span, [&svg](cairo_t* context) { svg->paint(context); }));
-            parses_.giveBack(std::move(svg));
+            painted.push_back(parses_.lend(*piece.picture, [&piece](const Svg& svg) {
+                return piece.raster.painted(piece.span, [&svg](cairo_t* context) { svg.paint(context); });
+            }));
         }
         // What the painting left free on this thread's own heap goes back at once.
         malloc_trim(0);
@@ -457,9 +459,7 @@ RasterSet& Renderer::rastersOf(const stage::Picture& picture) {
 Painter Renderer::painterOf(const stage::Picture& picture) {
     return [this, &picture](cairo_t* context) {
         ++paintings_;
-        std::unique_ptr<Svg> svg = parses_.take(picture);
-        svg->paint(context);
-        parses_.giveBack(std::move(svg));
+        parses_.lend(picture, [context](const Svg& svg) { svg.paint(context); });
     };
 }
 

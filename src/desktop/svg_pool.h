@@ -3,6 +3,8 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 #include "desktop/svg.h"
 
@@ -18,6 +20,20 @@ public:
     /// A parse of `picture` that nobody else holds: one kept, or else a new one. Throws as `Svg` does.
     std::unique_ptr<Svg> take(const stage::Picture& picture);
     void giveBack(std::unique_ptr<Svg> svg);
+    /// What `use` returns for a parse of `picture` that it holds meanwhile; the parse is given back after,
+    /// unless `use` throws.
+    template <class Use>
+    decltype(auto) lend(const stage::Picture& picture, Use&& use) {
+        std::unique_ptr<Svg> svg = take(picture);
+        if constexpr (std::is_void_v<std::invoke_result_t<Use, const Svg&>>) {
+            std::forward<Use>(use)(std::as_const(*svg));
+            giveBack(std::move(svg));
+        } else {
+            auto result = std::forward<Use>(use)(std::as_const(*svg));
+            giveBack(std::move(svg));
+            return result;
+        }
+    }
     /// Whether a parse of `picture` is kept, for whoever takes it next.
     bool holds(const stage::Picture& picture) const;
     void clear();
