@@ -15,11 +15,11 @@ namespace rig {
 class Puppet;
 }
 
-/// A person, about 125 px tall, with the origin between the feet. Scale it to any size; mirror it to turn it
-/// to the left. It plays its motion in a loop, and costs next to nothing until it is drawn.
 /// Every picture that a figure of `look` may show.
 std::vector<const stage::Picture*> picturesOf(stage::Art& art, const Look& look);
 
+/// A person, about 125 px tall, with the origin between the feet. Scale it to any size; mirror it to turn it
+/// to the left. It plays its motion in a loop, and costs next to nothing until it is drawn.
 class Figure : public stage::Clip {
 public:
     static constexpr double height = 125;
