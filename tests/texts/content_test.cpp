@@ -138,10 +138,16 @@ TEST(TranslationTest, NoSentenceIsLeftInEnglish) {
     }
 }
 
+// Only a Latin name within them, such as a social network's, may change.
 TEST(TranslationTest, ScriptsWithoutCaseReadTheSameInCapitals) {
     for (const Language language :
          {Language::Arabic, Language::Chinese, Language::Japanese, Language::Korean}) {
-        for (const Entry& entry : entriesOf(language)) EXPECT_EQ(upperCase(entry.text), entry.text);
+        for (const Entry& entry : entriesOf(language)) {
+            std::string latinInCapitals = entry.text;
+            std::ranges::transform(latinInCapitals, latinInCapitals.begin(),
+                                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+            EXPECT_EQ(upperCase(entry.text), latinInCapitals) << entry.key;
+        }
     }
 }
 
