@@ -300,6 +300,17 @@ TEST_F(ConnectFromTheClub, SendsTheGameToTheServerForAnotherMachineToContinue) {
     EXPECT_EQ(number("userVars.cash"), cash);
 }
 
+TEST_F(ClubMenus, TheDiscountBadgeShowsTheDiscountFollowedByAPercentSign) {
+    enter();
+    for (const auto& [discount, shown] : {std::pair{25.0, "25%"}, std::pair{0.0, ""}}) {
+        root.rabate = discount;
+        show(Panel::ExteriorUpgrade);
+        const bool shownAtAll = game.game().find("interr.panell.boxx_53.rabate").node->shown();
+        EXPECT_EQ(shownAtAll ? get("interr.panell.boxx_53.rabate.txx") : "", shown);
+        show(Panel::Hud);
+    }
+}
+
 TEST_F(ClubMenus, TheUserIdShowsOnlyWhileThePointerIsNearTheBottom) {
     root.username = "1234";
     enter();
