@@ -289,9 +289,10 @@ void PromoBox::txtLoaderCompleted(std::optional<std::string> body) {
 
 bool PromoBox::onHub() const {
     const GameRoot& game = root();
+    // Only the home page's second position, where the other pages come back to it; the first, where the
+    // title hands over, shows the menu alone.
     const bool home = game.menuu != nullptr && game.menuu->onStage() &&
-                      (game.menuu->frame() == static_cast<int>(MainPage::Home) ||
-                       game.menuu->frame() == static_cast<int>(MainPage::HomeAgain));
+                      game.menuu->frame() == static_cast<int>(MainPage::HomeAgain);
     return home || (game.submenuu != nullptr && game.submenuu->onStage() &&
                     game.submenuu->frame() == static_cast<int>(SubPage::RankMap));
 }

@@ -51,9 +51,12 @@ protected:
     void serve(const Files& files) {
         for (const auto& [name, content] : files) server.addPromoFile(name, content);
     }
-    /// Up to the first frame of the home page, with the whole chain arrived.
+    /// Up to the home page as the title leaves it, with the whole chain arrived.
+    void title() { run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; frames 2; settle"); }
+    /// Up to the home page as the other pages come back to it, which is where the box shows its wares.
     void home() {
-        run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
+        title();
+        run("tap menuu.boxx_1.mc_4; frames 12; back; frames 1; settle");
         decoded();
     }
     /// Shows the pictures that have come.
@@ -140,24 +143,39 @@ TEST_F(PromoBoxTest, APromotedFolderThatIsNoSegmentOfAPathIsNeverAskedFor) {
 
 TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHubPage) {
     const double fullPrice = shell::Prices{}.table;
-    serve(configuration());
-    // On the title page the badges already know the discount; the prices do not yet.
+    Files files = configuration();
+    files["noodlenight/thumb.gif"] = png(30, 10);
+    serve(files);
+    // On the title, and on the home page that it hands over to, the badges already know the discount; the
+    // prices do not yet, and nothing is offered.
     run("until gotoPlace 1 2000; settle; frames 2");
     ASSERT_EQ(number("menuu.frame"), 7);
     EXPECT_EQ(root().rabate, 25);
     EXPECT_EQ(number("cost.table"), fullPrice);
     EXPECT_FALSE(shows("rabate"));
+    title();
+    decoded();
+    ASSERT_EQ(number("menuu.frame"), 1);
+    EXPECT_EQ(number("cost.table"), fullPrice);
+    EXPECT_FALSE(shows("rabate"));
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 1);
 
-    run("until menuu.frame 1 1000; frames 1");
+    // The home page at its second position is a hub.
+    run("tap menuu.boxx_1.mc_4; frames 12; back; frames 1; settle");
+    decoded();
+    ASSERT_EQ(number("menuu.frame"), 2);
     EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
     EXPECT_TRUE(shows("rabate"));
     EXPECT_EQ(get("orvikAppsBox.rabate.txx_1"), "25% OFF");
     EXPECT_EQ(get("orvikAppsBox.rabate.txx_2"), " ON EVERY PRICE\n");
     EXPECT_EQ(config("rabateGo"), "1");
+    EXPECT_TRUE(shows("news"));
+    EXPECT_EQ(thumbnail(), "30x10 1");
 
     // The banner takes the taps that land on it, and goes for the run when it is closed.
     run("tap 400 260; frames 2");
-    EXPECT_EQ(number("menuu.frame"), 1);
+    EXPECT_EQ(number("menuu.frame"), 2);
     run("tap orvikAppsBox.rabate.bt; frames 2");
     EXPECT_FALSE(shows("rabate"));
 
@@ -165,7 +183,7 @@ TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHub
     shell::gotoMainMenu(root());
     run("frames 1");
     EXPECT_EQ(number("cost.table"), fullPrice);
-    run("until menuu.frame 1 1000; frames 1");
+    run("until menuu.frame 1 1000; frames 3; tap menuu.boxx_1.mc_4; frames 12; back; frames 1");
     EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
     EXPECT_FALSE(shows("rabate"));
 }
@@ -311,7 +329,7 @@ TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
         EXPECT_EQ(get("orvikAppsBox.moreGames.videoBox"), "680x400 8");
         // It takes the taps that land on it, until its own button closes it.
         run("tap 400 300; frames 2");
-        EXPECT_EQ(number("menuu.frame"), 1);
+        EXPECT_EQ(number("menuu.frame"), 2);
         run("tap orvikAppsBox.moreGames.bt; frames 1");
         EXPECT_FALSE(shows("moreGames"));
     }
