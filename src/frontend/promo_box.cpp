@@ -39,9 +39,10 @@ constexpr platform::PictureLimits pageLimits{.maxBytes = std::size_t{2} << 20,
                                              .maxTotalPixels = std::int64_t{12} << 20};
 
 constexpr Rect thumbnailBox{0, 0, 148, 92};
-/// Where the thumbnail stands on each hub page, clear of its buttons.
+/// Where the thumbnail stands on each hub page: clear of its buttons, and on the rank map in the sky
+/// between the cash and the moon, above the roofs.
 constexpr Point thumbnailOnHome{16, 14};
-constexpr Point thumbnailOnRankMap{630, 86};
+constexpr Point thumbnailOnRankMap{298, 10};
 constexpr Rect newsStrip{0, 458, 800, 22};
 
 /// A folder that can stand as one segment of a path: never empty, "." or "..".
