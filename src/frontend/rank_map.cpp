@@ -188,7 +188,7 @@ private:
         boss_->perform(gestures[static_cast<std::size_t>(step - 1)]);
         caption_->setText(tx(Text::MapGoodbye + (step == Enter ? 3 : std::min<int>(step, Buy) - 1)));
         step_->setIcon(step == Buy ? Icon::Yes : Icon::Next);
-        step_->txx = step == Buy ? "$ 241 500" : tx(Text::Continue);
+        step_->txx = step == Buy ? "$ 241 500" : "";
         step_->setEnabled(step != Building);
         // During the purchase the animation moves the guide on; a press then does nothing.
         if (!step_->takePress() || step == Building) return;
