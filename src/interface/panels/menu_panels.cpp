@@ -81,7 +81,7 @@ void GameMenu::connect() {
     problem_->setText("");
     // A profile linked on this machine before, and not taken up by the game that is being played.
     shell::loadfacebookProfileId(root());
-    if (!root().facebookProfileId.empty()) return linkFollows();
+    if (!root().facebookProfileId.empty()) return saveUnderTheProfile();
     link_ = Link::SigningIn;
     timer_ = signInFrames;
     shell::logInFacebook(root());
@@ -103,11 +103,11 @@ void GameMenu::askForProfile() {
 void GameMenu::profileAnswered(bool linked) {
     link_ = Link::Idle;
     if (!linked) return problem_->setText(tx(Text::ConnectionProblem));
-    linkFollows();
+    saveUnderTheProfile();
 }
 
 /// The game being played becomes the profile's on the server at once.
-void GameMenu::linkFollows() {
+void GameMenu::saveUnderTheProfile() {
     root().username = root().facebookProfileId;
     shell::saveJsonVars(root());
 }

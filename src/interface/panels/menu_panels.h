@@ -15,7 +15,7 @@ private:
 
     void update() override;
     void connect();
-    void linkFollows();
+    void saveUnderTheProfile();
     void askForProfile();
     void profileAnswered(bool linked);
     /// Whether a profile can be linked now: the platform has the social service and none is linked yet.
