@@ -73,6 +73,7 @@ sheets: configure
 
 # Every page, panel and tutorial step in build/screens/, with a contact sheet of each group.
 screens: configure
+	@tools/install_packages.sh screens
 	cmake --build build --target velmora-screens
 	tools/screens/shoot_all.sh build
 

@@ -39,10 +39,19 @@ constexpr platform::PictureLimits pageLimits{.maxBytes = std::size_t{2} << 20,
                                              .maxTotalPixels = std::int64_t{12} << 20};
 
 constexpr Rect thumbnailBox{0, 0, 148, 92};
-/// Where the thumbnail stands on each hub page, clear of its buttons.
+/// Where the thumbnail stands on each hub page: clear of its buttons, and on the rank map in the sky
+/// between the cash and the moon, above the roofs.
 constexpr Point thumbnailOnHome{16, 14};
-constexpr Point thumbnailOnRankMap{630, 86};
+constexpr Point thumbnailOnRankMap{298, 10};
 constexpr Rect newsStrip{0, 458, 800, 22};
+
+/// The banner's oval is centred on the stage. Its first line keeps to the oval's upper part; the second
+/// has the room between it and the gilt rule under it, which holds three lines of the smallest letters.
+constexpr Rect rabateHeadline{295, 176, 210, 50};
+constexpr Rect rabateLine{294, 232, 212, 52};
+/// Past this many columns (a Latin letter takes one, a Han character two) the second line is cut, at a word
+/// where it has one: a whole paragraph would need letters too small to read.
+constexpr int rabateLineColumns = 72;
 
 /// A folder that can stand as one segment of a path: never empty, "." or "..".
 std::optional<std::string> segmentOf(std::string_view folder) {
@@ -55,6 +64,58 @@ std::optional<std::string> segmentOf(std::string_view folder) {
 double rabateOf(const shell::RemoteConfig& config) {
     const double rabate = config.number("rabate", 0);
     return std::isnan(rabate) || rabate > 100 ? 0 : rabate;
+}
+
+/// The code point that starts at `at` of a UTF-8 text, and how many bytes it takes; a stray byte counts as
+/// one character of its own.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    if (at + length > text.size()) return {lead, 1};
+    char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t next = 1; next < length; ++next)
+        point = (point << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3f);
+    return {point, length};
+}
+
+/// Han, kana and Hangul take about twice the room of a Latin, Cyrillic or Arabic letter.
+int columnsOf(char32_t point) {
+    const bool wide = (point >= 0x1100 && point <= 0x115f) || (point >= 0x2e80 && point <= 0xa4cf) ||
+                      (point >= 0xac00 && point <= 0xd7a3) || (point >= 0xf900 && point <= 0xfaff) ||
+                      (point >= 0xff00 && point <= 0xff60) || (point >= 0xffe0 && point <= 0xffe6);
+    return wide ? 2 : 1;
+}
+
+/// Drops the spaces and the commas that a cut leaves at the end, before its ellipsis.
+std::string_view withoutTrailingPause(std::string_view text) {
+    constexpr std::array<std::string_view, 7> pauses{" ", "\n", ",", ";", ":", "\u060c", "\u3001"};
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (const std::string_view pause : pauses) {
+            if (!text.ends_with(pause)) continue;
+            text.remove_suffix(pause.size());
+            dropped = true;
+        }
+    }
+    return text;
+}
+
+/// A UTF-8 text that takes at most `most` columns; a longer one is cut after its last whole word and ends
+/// in an ellipsis. Texts of scripts that put no spaces between words are cut between characters.
+std::string shortened(std::string_view text, int most) {
+    int columns = 0;
+    std::size_t lastSpace = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [point, length] = codePointAt(text, at);
+        columns += columnsOf(point);
+        if (columns >= most) {
+            return std::string(withoutTrailingPause(text.substr(0, lastSpace > 0 ? lastSpace : at))) +
+                   "\u2026";
+        }
+        if (point == ' ' || point == '\n') lastSpace = at;
+        at += length;
+    }
+    return std::string(text);
 }
 
 std::string configAddress(const GameRoot& root, std::string_view folder, std::string_view key) {
@@ -203,9 +264,9 @@ void MoreGamesPage::prog() {
 
 DiscountBanner::DiscountBanner(GameRoot& root)
     : Widget(root),
-      txx_1_(addText("txx_1", {250, 168, 300, 64},
+      txx_1_(addText("txx_1", rabateHeadline,
                      style::title.sized(46).colored(color::gold).aligned(stage::Align::Centre))),
-      txx_2_(addText("txx_2", {250, 236, 300, 60}, style::label.aligned(stage::Align::Centre))),
+      txx_2_(addText("txx_2", rabateLine, style::label.aligned(stage::Align::Centre))),
       bt_(addRoundButton("bt", {548, 156}, Tone::Red, Icon::No, 48)) {
     setIndex(add<stage::Fill>("", stage::stageRect, color::ink.faded(0.6)), 0);
     setIndex(addPicture("promo/discount_burst", Point{400, 240}), 1);
@@ -216,7 +277,7 @@ DiscountBanner::DiscountBanner(GameRoot& root)
 
 void DiscountBanner::announce(const std::string& rabate, const std::string& rabateText) {
     txx_1_.setText(rabate + "% OFF");
-    txx_2_.setText(rabateText);
+    txx_2_.setText(shortened(rabateText, rabateLineColumns));
     visible = true;
 }
 
@@ -289,9 +350,10 @@ void PromoBox::txtLoaderCompleted(std::optional<std::string> body) {
 
 bool PromoBox::onHub() const {
     const GameRoot& game = root();
+    // Only the home page's second position, where the other pages come back to it; the first, where the
+    // title hands over, shows the menu alone.
     const bool home = game.menuu != nullptr && game.menuu->onStage() &&
-                      (game.menuu->frame() == static_cast<int>(MainPage::Home) ||
-                       game.menuu->frame() == static_cast<int>(MainPage::HomeAgain));
+                      game.menuu->frame() == static_cast<int>(MainPage::HomeAgain);
     return home || (game.submenuu != nullptr && game.submenuu->onStage() &&
                     game.submenuu->frame() == static_cast<int>(SubPage::RankMap));
 }

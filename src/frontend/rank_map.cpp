@@ -15,8 +15,12 @@ using namespace widgets;
 
 /// Fixed, whatever the prices: the store's discount does not reach it.
 constexpr double buildingPrice = 241500;
-constexpr Point playersPlace{250, 424};
-constexpr Point rivalsPlace{612, 424};
+/// The bars float over the road, low enough to leave the doors in sight and high enough to leave the strip
+/// at the foot of the screen, where the news line runs, clear even at the bottom of their sway.
+constexpr Point playersPlace{250, 410};
+constexpr Point rivalsPlace{612, 410};
+constexpr double barHeight = 80;
+constexpr double barSway = 5;
 /// The cash box stands clear of the boss's caption while he buys the building.
 constexpr double cashBoxX = 89;
 constexpr double cashBoxXWhileBuying = 24;
@@ -27,16 +31,18 @@ class Bar : public Widget {
 public:
     Bar(GameRoot& root, int number, std::string_view name, std::string_view line, Icon icon)
         : Widget(root), number_(number) {
-        addPlate(Plate::ActiveCard, Rect::around({}, 300, 88));
-        addText("txx_1", {-138, -36, 204, 38}, style::title, name);
-        second = &addText("txx_2", {-138, 2, 204, 32}, style::heading, line);
+        addPlate(Plate::ActiveCard, Rect::around({}, 300, barHeight));
+        addText("txx_1", {-138, -34, 204, 36}, style::title, name);
+        second = &addText("txx_2", {-138, 2, 204, 30}, style::heading, line);
         if (icon != Icon::None) button = &addRoundButton("mc_1", {106, 0}, Tone::Pink, icon, 68);
     }
 
-    /// The second line gives way to an amount at its right.
+    /// The second line gives way to an amount at its right, whose bills stand a little apart from the
+    /// word before them. The amount stops short of the button, where there is one.
     void addCashBox() {
-        second->setBox({-138, 2, 90, 32});
-        cash = &addAmount("cashBoxx", {-46, 0, 126, 34}, "icons/cash", style::money.sized(17));
+        second->setBox({-138, 3, 78, 30});
+        const double width = button != nullptr ? 112 : 126;
+        cash = &addAmount("cashBoxx", {-46, 1, width, 32}, "icons/cash", style::money.sized(17));
     }
 
     /// Drops in again from above, to its place.
@@ -62,7 +68,7 @@ private:
         }
         ++float_;
         const double swayX = 6 * std::sin(float_ * 2 * std::numbers::pi / 160);
-        const double swayY = 5 * std::sin(float_ * 2 * std::numbers::pi / 110 + number_);
+        const double swayY = barSway * std::sin(float_ * 2 * std::numbers::pi / 110 + number_);
         stage::ease(x, sx_ + swayX, 0.2);
         stage::ease(y, sy_ + swayY, 0.2);
     }
@@ -182,7 +188,7 @@ private:
         boss_->perform(gestures[static_cast<std::size_t>(step - 1)]);
         caption_->setText(tx(Text::MapGoodbye + (step == Enter ? 3 : std::min<int>(step, Buy) - 1)));
         step_->setIcon(step == Buy ? Icon::Yes : Icon::Next);
-        step_->txx = step == Buy ? "$ 241 500" : tx(Text::Continue);
+        step_->txx = step == Buy ? "$ 241 500" : "";
         step_->setEnabled(step != Building);
         // During the purchase the animation moves the guide on; a press then does nothing.
         if (!step_->takePress() || step == Building) return;

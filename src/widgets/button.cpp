@@ -46,6 +46,11 @@ constexpr std::array<std::string_view, 9> roundSkins{"",
                                                      "ui/round_cyan",
                                                      "ui/round_disabled"};
 
+/// Where a pill's icon stands beside its label.
+stage::Point iconBeside(const Rect& box) {
+    return {box.x + 6 + box.height * 0.4, -lip / 2};
+}
+
 /// The label's box, beside the icon if there is one.
 Rect labelBox(const Rect& box, bool besideIcon) {
     const double indent = besideIcon ? box.height * 0.72 : 0;
@@ -115,8 +120,7 @@ void Button::addParts() {
     }
 
     if (form == Form::Pill) {
-        const stage::Point at{area.x + 6 + area.height * 0.4, -lip / 2};
-        icon_ = &face_.add<IconClip>("iconn", root().art, at, area.height * 0.7);
+        icon_ = &face_.add<IconClip>("iconn", root().art, iconBeside(area), area.height * 0.7);
         Widget& holder = kind_ == ButtonClass::Tab ? face_ : face_.addGroup("boxx");
         label_ = &holder.addText("txx", labelBox(area, true), style::label);
     } else if (form == Form::Tile) {
@@ -198,7 +202,11 @@ void Button::showSkin() {
 
 void Button::showLabel() {
     if (label_ == nullptr) return;
-    if (traits().form == Form::Pill) label_->setBox(labelBox(box(), iconn_ != 0));
+    if (traits().form == Form::Pill) {
+        label_->setBox(labelBox(box(), iconn_ != 0));
+        // With nothing to stand beside, the icon takes the middle.
+        if (icon_ != nullptr) icon_->x = txx.empty() ? 0 : iconBeside(box()).x;
+    }
     if (txx == labelSource_ && upperCase == labelUpper_) return;
     labelSource_ = txx;
     labelUpper_ = upperCase;

@@ -66,7 +66,7 @@ DiscountBadge::DiscountBadge(GameRoot& root, Point centre)
 
 void DiscountBadge::prog() {
     visible = root().rabate > 0;
-    if (visible) txx_.setNumber(root().rabate, "-", "%");
+    if (visible) txx_.setNumber(root().rabate, "", "%");
 }
 
 ScrollBar::ScrollBar(GameRoot& root, Point top) : Widget(root), boxx_(addGroup("boxx")) {

@@ -72,8 +72,12 @@ TEST_F(FrontEnd, ANewPlayerTapsFromTheSplashThroughTheComicToTheClubsDoor) {
     EXPECT_EQ(number("userVars.cash"), 250000);
     EXPECT_EQ(get("submenuu.boxx_2.mc_0.visible"), "0");
     EXPECT_TRUE(fails("tap submenuu.boxx_2.bar_1.mc_1")) << "the bars wait for the purchase";
+    // The step button is an arrow alone, but for the price of the building.
+    EXPECT_EQ(get("submenuu.boxx_2.tuto_1.mc_1.allVars.txx"), "");
+    EXPECT_EQ(get("submenuu.boxx_2.tuto_1.mc_1.allVars.iconn"), "8");
     run("tap submenuu.boxx_2.tuto_1.mc_1; tap submenuu.boxx_2.tuto_1.mc_1; frames 1");
     EXPECT_EQ(get("submenuu.boxx_2.tuto_1.mc_1.allVars.txx"), "$ 241 500");
+    EXPECT_EQ(get("submenuu.boxx_2.tuto_1.mc_1.allVars.iconn"), "42");
     run("tap submenuu.boxx_2.tuto_1.mc_1");
     EXPECT_EQ(number("userVars.cash"), 8500);
     EXPECT_EQ(get("submenuu.boxx.frame"), "2") << "the purchase animation plays";

@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "desktop/file_descriptor.h"
+#include "desktop/typesetter.h"
 #include "frontend/promo_box.h"
 #include "shell/navigation.h"
 #include "support/files.h"
 #include "support/scenario.h"
 #include "support/test_server.h"
+#include "texts/language.h"
 
 namespace velmora::testing {
 namespace {
@@ -51,9 +53,12 @@ protected:
     void serve(const Files& files) {
         for (const auto& [name, content] : files) server.addPromoFile(name, content);
     }
-    /// Up to the first frame of the home page, with the whole chain arrived.
+    /// Up to the home page as the title leaves it, with the whole chain arrived.
+    void title() { run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; frames 2; settle"); }
+    /// Up to the home page as the other pages come back to it, which is where the box shows its wares.
     void home() {
-        run("until gotoPlace 1 2000; settle; until menuu.frame 1 1000; settle");
+        title();
+        run("tap menuu.boxx_1.mc_4; frames 12; back; frames 1; settle");
         decoded();
     }
     /// Shows the pictures that have come.
@@ -140,24 +145,39 @@ TEST_F(PromoBoxTest, APromotedFolderThatIsNoSegmentOfAPathIsNeverAskedFor) {
 
 TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHubPage) {
     const double fullPrice = shell::Prices{}.table;
-    serve(configuration());
-    // On the title page the badges already know the discount; the prices do not yet.
+    Files files = configuration();
+    files["noodlenight/thumb.gif"] = png(30, 10);
+    serve(files);
+    // On the title, and on the home page that it hands over to, the badges already know the discount; the
+    // prices do not yet, and nothing is offered.
     run("until gotoPlace 1 2000; settle; frames 2");
     ASSERT_EQ(number("menuu.frame"), 7);
     EXPECT_EQ(root().rabate, 25);
     EXPECT_EQ(number("cost.table"), fullPrice);
     EXPECT_FALSE(shows("rabate"));
+    title();
+    decoded();
+    ASSERT_EQ(number("menuu.frame"), 1);
+    EXPECT_EQ(number("cost.table"), fullPrice);
+    EXPECT_FALSE(shows("rabate"));
+    EXPECT_FALSE(shows("news"));
+    EXPECT_EQ(number("orvikAppsBox.thumb.frame"), 1);
 
-    run("until menuu.frame 1 1000; frames 1");
+    // The home page at its second position is a hub.
+    run("tap menuu.boxx_1.mc_4; frames 12; back; frames 1; settle");
+    decoded();
+    ASSERT_EQ(number("menuu.frame"), 2);
     EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
     EXPECT_TRUE(shows("rabate"));
     EXPECT_EQ(get("orvikAppsBox.rabate.txx_1"), "25% OFF");
     EXPECT_EQ(get("orvikAppsBox.rabate.txx_2"), " ON EVERY PRICE\n");
     EXPECT_EQ(config("rabateGo"), "1");
+    EXPECT_TRUE(shows("news"));
+    EXPECT_EQ(thumbnail(), "30x10 1");
 
     // The banner takes the taps that land on it, and goes for the run when it is closed.
     run("tap 400 260; frames 2");
-    EXPECT_EQ(number("menuu.frame"), 1);
+    EXPECT_EQ(number("menuu.frame"), 2);
     run("tap orvikAppsBox.rabate.bt; frames 2");
     EXPECT_FALSE(shows("rabate"));
 
@@ -165,9 +185,64 @@ TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHub
     shell::gotoMainMenu(root());
     run("frames 1");
     EXPECT_EQ(number("cost.table"), fullPrice);
-    run("until menuu.frame 1 1000; frames 1");
+    run("until menuu.frame 1 1000; frames 3; tap menuu.boxx_1.mc_4; frames 12; back; frames 1");
     EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
     EXPECT_FALSE(shows("rabate"));
+}
+
+/// Its second line stays inside the oval at any length: a long one wraps and shrinks, and past what the oval
+/// can hold at letters that can still be read it is cut after a word.
+TEST_F(PromoBoxTest, TheBannersSecondLineKeepsInsideItsOval) {
+    struct Case {
+        texts::Language language;
+        std::string line;
+        std::string shown;
+    };
+    const std::string english =
+        "HAPPY HOUR ON EVERY PRICE IN THE CLUB, FROM THE BAR TO THE BACK ROOM, ALL WEEKEND LONG";
+    const std::string japanese =
+        "クラブのすべての価格がハッピーアワー！バーから奥の部屋まで、週末ずっと、そして次の週も続きます";
+    std::string everyPrice;
+    while (everyPrice.size() + 26 <= std::size_t{16} << 10) everyPrice += "HAPPY HOUR ON EVERY PRICE ";
+    const std::vector<Case> cases{
+        {texts::Language::English, "HAPPY HOUR ON EVERY PRICE", "HAPPY HOUR ON EVERY PRICE"},
+        {texts::Language::English, english,
+         "HAPPY HOUR ON EVERY PRICE IN THE CLUB, FROM THE BAR TO THE BACK ROOM\u2026"},
+        {texts::Language::German,
+         "HAPPY HOUR AUF JEDEN PREIS IM CLUB, VON DER BAR BIS ZUM HINTERZIMMER, DAS GANZE WOCHENENDE",
+         "HAPPY HOUR AUF JEDEN PREIS IM CLUB, VON DER BAR BIS ZUM HINTERZIMMER\u2026"},
+        {texts::Language::Arabic,
+         "ساعة سعيدة على كل الأسعار في النادي، من البار إلى الغرفة الخلفية، طوال عطلة نهاية الأسبوع",
+         "ساعة سعيدة على كل الأسعار في النادي، من البار إلى الغرفة الخلفية، طوال\u2026"},
+        {texts::Language::Japanese, japanese,
+         "クラブのすべての価格がハッピーアワー！バーから奥の部屋まで、週末ずっと\u2026"},
+        // As much as the box takes from the server.
+        {texts::Language::English, everyPrice,
+         "HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON\u2026"},
+    };
+    desktop::Typesetter typesetter;
+    for (const Case& shown : cases) {
+        Files files = configuration();
+        files["28/rabate_text.txt"] = shown.line;
+        serve(files);
+        restart();
+        home();
+        ASSERT_TRUE(shows("rabate"));
+        const auto& line =
+            dynamic_cast<const stage::TextField&>(*driver().game().find("orvikAppsBox.rabate.txx_2").node);
+        EXPECT_EQ(line.text(), shown.shown);
+        const desktop::TextFit fit = typesetter.measure(line.block(), texts::languageCode(shown.language));
+        EXPECT_FALSE(fit.overflows) << shown.shown;
+        // Every corner of its letters lies within the oval, which is centred on the stage.
+        const stage::Rect ink = line.stageMatrix()(fit.ink);
+        for (const stage::Point corner :
+             {stage::Point{ink.x, ink.y}, stage::Point{ink.right(), ink.y}, stage::Point{ink.x, ink.bottom()},
+              stage::Point{ink.right(), ink.bottom()}}) {
+            const double dx = (corner.x - 400) / 128;
+            const double dy = (corner.y - 240) / 104;
+            EXPECT_LE(dx * dx + dy * dy, 1) << shown.shown;
+        }
+    }
 }
 
 TEST_F(PromoBoxTest, TheBannerOfADiscountWhoseSecondLineIsLateStaysWithoutIt) {
@@ -311,7 +386,7 @@ TEST_F(PromoBoxTest, TheMoreGamesPageOpensOnlyForOurOwnPage) {
         EXPECT_EQ(get("orvikAppsBox.moreGames.videoBox"), "680x400 8");
         // It takes the taps that land on it, until its own button closes it.
         run("tap 400 300; frames 2");
-        EXPECT_EQ(number("menuu.frame"), 1);
+        EXPECT_EQ(number("menuu.frame"), 2);
         run("tap orvikAppsBox.moreGames.bt; frames 1");
         EXPECT_FALSE(shows("moreGames"));
     }

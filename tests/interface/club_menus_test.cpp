@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "club/overlay/feedback.h"
+#include "desktop/typesetter.h"
 #include "interface/panels/reward_panels.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/store.h"
+#include "shell/navigation.h"
+#include "shell/persistence.h"
 #include "shell/wording.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
+#include "support/scenario.h"
+#include "support/test_server.h"
+#include "texts/language.h"
 #include "widgets/button.h"
 
 // The HUD bar, the game menu with its leave and time-skip panels, the boss card, the achievements and the
@@ -119,7 +126,6 @@ TEST_F(ClubMenus, TheHiddenPressesOfOneOpeningLeadToTheTimeSkip) {
     enter();
     const int presses = root.platform.settings.developer.hiddenPresses;
     show(Panel::GameMenu);
-    EXPECT_EQ(game.game().find("interr.panell.boxx_2.mc_2").node, nullptr) << "Connect has nothing to do";
     for (int press = 1; press < presses; ++press) tap("mc_boobs");
     EXPECT_EQ(club::panel(root), Panel::GameMenu);
     show(Panel::Hud);
@@ -128,6 +134,181 @@ TEST_F(ClubMenus, TheHiddenPressesOfOneOpeningLeadToTheTimeSkip) {
     EXPECT_EQ(club::panel(root), Panel::GameMenu) << "the count starts again with each opening";
     for (int press = 1; press < presses; ++press) tap("mc_boobs");
     EXPECT_EQ(club::panel(root), Panel::TimeSkip);
+}
+
+/// A social service that signs in at once, and answers a request for the profile only when the test says.
+struct Social : platform::SocialNetwork {
+    bool supportsFacebook() const override { return facebook; }
+    void startFacebook(std::string_view /*appId*/, std::string_view /*option*/) override {}
+    bool signedIn() const override { return signIns > 0; }
+    void signIn(const std::vector<std::string>& /*permissions*/) override { ++signIns; }
+    void requestOwnProfile(std::function<void(const platform::ProfileAnswer&)> onAnswer) override {
+        waiting = std::move(onAnswer);
+    }
+    void poll() override {}
+
+    void answer(platform::ProfileAnswer profile) { std::exchange(waiting, nullptr)(profile); }
+
+    bool facebook = true;
+    int signIns = 0;
+    std::function<void(const platform::ProfileAnswer&)> waiting;
+};
+
+class GameMenuConnect : public ClubMenus {
+protected:
+    GameMenuConnect() { services().social = &social; }
+    ~GameMenuConnect() override { services().social = nullptr; }
+    platform::Services& services() { return const_cast<platform::Services&>(root.platform.services); }
+    std::string problem() { return get("interr.panell.boxx_2.txx_1"); }
+
+    Social social;
+};
+
+TEST_F(GameMenuConnect, IsOfferedOnlyWhileAProfileCanBeHadAndNoneIsLinked) {
+    struct Case {
+        const char* what;
+        bool service;
+        bool facebook;
+        std::string linked;
+    };
+    enter();
+    for (const Case& shown :
+         {Case{"no social service", false, true, ""}, Case{"no Facebook", true, false, ""},
+          Case{"linked already", true, true, "p-1"}, Case{"free", true, true, ""}}) {
+        services().social = shown.service ? &social : nullptr;
+        social.facebook = shown.facebook;
+        root.facebookProfileId = shown.linked;
+        show(Panel::GameMenu);
+        const bool offered = std::string_view(shown.what) == "free";
+        EXPECT_EQ(button("mc_2").enabled(), offered) << shown.what;
+        EXPECT_EQ(button("mc_2").iconn(), static_cast<int>(widgets::Icon::Connect));
+        EXPECT_EQ(get("interr.panell.boxx_2.mc_2.allVars.txx"), "Connect");
+        // Even a press written by code asks nothing of a service that cannot link.
+        button("mc_2").act = true;
+        game.frames(200);
+        EXPECT_EQ(social.signIns, offered ? 1 : 0) << shown.what;
+        EXPECT_EQ(root.facebookProfileId, shown.linked) << shown.what;
+        show(Panel::Hud);
+    }
+}
+
+TEST_F(GameMenuConnect, SignsInAsksForTheProfileFourSecondsLaterAndSaysWhenNoneComes) {
+    enter();
+    show(Panel::GameMenu);
+    tap("mc_2");
+    EXPECT_EQ(social.signIns, 1);
+    EXPECT_FALSE(button("mc_2").enabled()) << "busy";
+    game.frames(80);
+    EXPECT_FALSE(social.waiting) << "not before four seconds";
+    game.frames(30);
+    ASSERT_TRUE(social.waiting);
+    social.answer({.error = "cancelled"});
+    game.frames(1);
+    EXPECT_EQ(problem(), shell::tx(root, texts::Text::ConnectionProblem));
+    EXPECT_TRUE(button("mc_2").enabled()) << "it may be tried again";
+    EXPECT_EQ(root.facebookProfileId, "");
+
+    // No answer at all: the menu waits twelve seconds for it.
+    tap("mc_2");
+    EXPECT_EQ(problem(), "");
+    game.frames(100 + 340);
+    EXPECT_EQ(problem(), "");
+    game.frames(30);
+    EXPECT_EQ(problem(), shell::tx(root, texts::Text::ConnectionProblem));
+    EXPECT_TRUE(button("mc_2").enabled());
+
+    tap("mc_2");
+    game.frames(110);
+    social.answer({.profileIds = {"p-7"}});
+    game.frames(1);
+    EXPECT_EQ(root.facebookProfileId, "p-7");
+    EXPECT_EQ(root.username, "p-7");
+    EXPECT_EQ(shell::storedProfileId(root), "p-7");
+    EXPECT_FALSE(button("mc_2").enabled()) << "linked";
+    EXPECT_EQ(problem(), "");
+}
+
+TEST_F(GameMenuConnect, SaysThatNoProfileCameUnderItsButtonsInEveryLanguage) {
+    enter();
+    desktop::Typesetter typesetter;
+    for (const texts::Language language : texts::allLanguages) {
+        root.langue = language;
+        show(Panel::GameMenu);
+        tap("mc_2");
+        game.frames(100);
+        social.answer({.error = "cancelled"});
+        game.frames(1);
+        const auto& line =
+            dynamic_cast<const stage::TextField&>(*game.game().find("interr.panell.boxx_2.txx_1").node);
+        const desktop::TextFit fit = typesetter.measure(line.block(), texts::languageCode(language));
+        EXPECT_FALSE(fit.overflows || fit.breaksWord || fit.lacksGlyphs) << texts::languageCode(language);
+        const stage::Rect ink = line.stageMatrix()(fit.ink);
+        widgets::Button& leave = button("mc_0");
+        EXPECT_GE(ink.y, leave.toStage().y + leave.box().bottom()) << texts::languageCode(language);
+        show(Panel::Hud);
+    }
+}
+
+TEST_F(GameMenuConnect, TakesAProfileLinkedOnThisMachineBeforeWithoutSigningIn) {
+    root.facebookProfileId = "p-3";
+    shell::storeProfileId(root);
+    root.facebookProfileId = "";
+    enter();
+    show(Panel::GameMenu);
+    ASSERT_TRUE(button("mc_2").enabled());
+    tap("mc_2");
+    EXPECT_EQ(social.signIns, 0);
+    EXPECT_EQ(root.facebookProfileId, "p-3");
+    EXPECT_EQ(root.username, "p-3");
+    EXPECT_FALSE(button("mc_2").enabled());
+}
+
+/// Connect in the club: the game being played is the profile's on the server at once, so another machine
+/// continues it.
+class ConnectFromTheClub : public testing::Scenario {
+protected:
+    ConnectFromTheClub() {
+        options.settings = server.settings();
+        options.settings.social.profileId = "player-9";
+    }
+    ~ConnectFromTheClub() override { restart(); }
+
+    testing::TestServer server;
+};
+
+TEST_F(ConnectFromTheClub, SendsTheGameToTheServerForAnotherMachineToContinue) {
+    run("until gotoPlace 1 2000; settle");
+    for (int step : oneTo(shell::tutorialCount)) root().userVars.setFlag(key::tuto(step), true);
+    root().userVars.setFlag(key::tuto(1), true);
+    root().userVars[key::level(shell::Item::Facade)] = 1;
+    root().userVars[key::cash] = 4321;
+    shell::gotoLoadingGameplay(root());
+    run("until gotoPlace 4 300; frames 30");
+    // The game menu holds the club, so no automatic save comes before the one that Connect sends.
+    run("back; frames 25; tap interr.panell.boxx_2.mc_2; frames 140; settle; frames 1");
+    EXPECT_EQ(get("facebookProfileId"), "player-9");
+    EXPECT_EQ(get("interr.panell.boxx_2.mc_2.frame"), "4") << "linked";
+    const double cash = number("userVars.cash");
+
+    const testing::TempDir elsewhere;
+    restart();
+    options.dataDir = elsewhere.path();
+    run("until gotoPlace 1 2000; until menuu.frame 1 400; frames 3");
+    run("tap menuu.boxx_1.mc_1; frames 12; tap menuu.boxx_6.mc_1; frames 12; tap menuu.boxx_8.mc_2");
+    run("until menuu.frame 6 200; frames 2; settle; frames 2");
+    EXPECT_EQ(get("gotoPlace"), "2");
+    EXPECT_EQ(number("userVars.cash"), cash);
+}
+
+TEST_F(ClubMenus, TheDiscountBadgeShowsTheDiscountFollowedByAPercentSign) {
+    enter();
+    for (const auto& [discount, shown] : {std::pair{25.0, "25%"}, std::pair{0.0, ""}}) {
+        root.rabate = discount;
+        show(Panel::ExteriorUpgrade);
+        const bool shownAtAll = game.game().find("interr.panell.boxx_53.rabate").node->shown();
+        EXPECT_EQ(shownAtAll ? get("interr.panell.boxx_53.rabate.txx") : "", shown);
+        show(Panel::Hud);
+    }
 }
 
 TEST_F(ClubMenus, TheUserIdShowsOnlyWhileThePointerIsNearTheBottom) {

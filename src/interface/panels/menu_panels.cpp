@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 
 #include "club/characters/character.h"
+#include "club/overlay/interface_layer.h"
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "interface/panels/hud_bar.h"
 #include "interface/panels/staff_parts.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 #include "shell/navigation.h"
+#include "shell/persistence.h"
+#include "shell/services.h"
 #include "stage/stage.h"
 #include "texts/game_texts.h"
 #include "texts/upper_case.h"
@@ -27,16 +31,23 @@ using widgets::Tone;
 namespace slide = widgets::slide;
 namespace style = widgets::style;
 
+/// At the 30 frames a second of a full-screen panel: the profile is asked for 4 seconds after the sign-in,
+/// and awaited for 12.
+constexpr int signInFrames = 120;
+constexpr int profileFrames = 360;
+
 }  // namespace
 
 GameMenu::GameMenu(GameRoot& root) : Page(root, "panell_2", slide::fromBelow) {
     addFrame({110, 40, 580, 400}, upper(Text::Menu));
     addSpotlitFigure(*this, "", {245, 394}, widgets::celebrityOnStageLook, Motion::Pose);
-    const auto entry = [](int row) { return Rect{380, 100.0 + 78 * row, 266, 64}; };
+    const auto entry = [](int row) { return Rect{380, 86.0 + 64 * row, 266, 54}; };
     continue_ = &addButton("mc_1", entry(0), Tone::Pink, Icon::Play, tx(Text::Continue));
-    getCash_ = &addButton("mc_3", entry(1), Tone::Green, Icon::Safe, tx(Text::GetCash));
-    options_ = &addButton("mc_5", entry(2), Tone::Violet, Icon::Options, tx(Text::Options));
-    addButton("mc_0", entry(3), Tone::Red, Icon::Leave, tx(Text::Leave));
+    connect_ = &addButton("mc_2", entry(1), Tone::Cyan, Icon::Connect, tx(Text::Connect));
+    getCash_ = &addButton("mc_3", entry(2), Tone::Green, Icon::Safe, tx(Text::GetCash));
+    options_ = &addButton("mc_5", entry(3), Tone::Violet, Icon::Options, tx(Text::Options));
+    addButton("mc_0", entry(4), Tone::Red, Icon::Leave, tx(Text::Leave));
+    problem_ = &addText("txx_1", {370, 402, 286, 26}, style::note.colored(widgets::color::gold));
     hidden_ =
         &addButton("mc_boobs", widgets::ButtonClass::Picture, Rect::around({245, 200}, 56, 56), Tone::None);
     hidden_->alpha = 0;
@@ -47,12 +58,58 @@ void GameMenu::update() {
     const bool pointerBelow = root().display.input().pointer().y > 430;
     userId_->setText(pointerBelow ? "USER ID : " + root().username : "");
 
+    if (link_ == Link::SigningIn && timer_-- <= 0) askForProfile();
+    if (link_ == Link::AwaitingProfile && timer_-- <= 0) profileAnswered(false);
+    connect_->setEnabled(link_ == Link::Idle && canConnect());
+
     if (continue_->takePress()) club::closePanel(root());
+    // A press written by code reaches a disabled button too; it does nothing then.
+    if (connect_->takePress() && link_ == Link::Idle && canConnect()) connect();
     if (getCash_->takePress()) open(Panel::GetCash);
     if (options_->takePress()) open(Panel::Options);
     if (backButton()->takePress()) open(Panel::LeaveGame);
     if (hidden_->takePress() && ++cheat_ >= root().platform.settings.developer.hiddenPresses)
         open(Panel::TimeSkip);
+}
+
+bool GameMenu::canConnect() const {
+    const platform::SocialNetwork* social = root().platform.services.social;
+    return social != nullptr && social->supportsFacebook() && root().facebookProfileId.empty();
+}
+
+void GameMenu::connect() {
+    problem_->setText("");
+    // A profile linked on this machine before, and not taken up by the game that is being played.
+    shell::loadfacebookProfileId(root());
+    if (!root().facebookProfileId.empty()) return saveUnderTheProfile();
+    link_ = Link::SigningIn;
+    timer_ = signInFrames;
+    shell::logInFacebook(root());
+}
+
+void GameMenu::askForProfile() {
+    link_ = Link::AwaitingProfile;
+    timer_ = profileFrames;
+    // The answer may come after the menu has closed: the id is kept then all the same, and the club's
+    // next save sends the record to the server.
+    shell::getFacebookProfile(root(), [&game = root()](bool linked) {
+        if (game.interr == nullptr || !game.interr->onStage()) return;
+        if (auto* menu = club::interr(game).panell.pageAs<GameMenu>();
+            menu != nullptr && menu->link_ != Link::Idle)
+            menu->profileAnswered(linked);
+    });
+}
+
+void GameMenu::profileAnswered(bool linked) {
+    link_ = Link::Idle;
+    if (!linked) return problem_->setText(tx(Text::ConnectionProblem));
+    saveUnderTheProfile();
+}
+
+/// The game being played becomes the profile's on the server at once.
+void GameMenu::saveUnderTheProfile() {
+    root().username = root().facebookProfileId;
+    shell::saveJsonVars(root());
 }
 
 LeaveGamePanel::LeaveGamePanel(GameRoot& root) : Page(root, "panell_5", slide::fromAbove) {

@@ -9,14 +9,28 @@ public:
     explicit GameMenu(GameRoot& root);
 
 private:
+    /// Linking the social profile, as the connect page of the main menu does it: a sign-in, the profile
+    /// asked for four seconds later and awaited for twelve.
+    enum class Link { Idle, SigningIn, AwaitingProfile };
+
     void update() override;
+    void connect();
+    void saveUnderTheProfile();
+    void askForProfile();
+    void profileAnswered(bool linked);
+    /// Whether a profile can be linked now: the platform has the social service and none is linked yet.
+    bool canConnect() const;
 
     widgets::Button* continue_ = nullptr;
+    widgets::Button* connect_ = nullptr;
     widgets::Button* getCash_ = nullptr;
     widgets::Button* options_ = nullptr;
     widgets::Button* hidden_ = nullptr;
     stage::TextField* userId_ = nullptr;
+    stage::TextField* problem_ = nullptr;
     int cheat_ = 0;
+    Link link_ = Link::Idle;
+    int timer_ = 0;
 };
 
 class LeaveGamePanel : public widgets::Page {
