@@ -6,6 +6,7 @@
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "full_club.h"
+#include "platform/store.h"
 #include "shell/persistence.h"
 
 namespace velmora::bench {
@@ -123,6 +124,15 @@ void GameSaves(benchmark::State& state) {
     });
 }
 BENCHMARK(GameSaves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+/// The same where each write takes a further 300 ms: the frame goes on while the store is written.
+void GameSavesOnASlowDisk(benchmark::State& state) {
+    fullClub().slowDisk(true);
+    GameSaves(state);
+    fullClub().slowDisk(false);
+    fullClub().root().platform.store.settle();
+}
+BENCHMARK(GameSavesOnASlowDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace velmora::bench
