@@ -34,7 +34,7 @@ soak:
 	@tools/install_packages.sh build
 	cmake --preset sanitize
 	cmake --build build/sanitize --target soak_tests
-	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Parts/Damaged[A-Za-z]+|KilledWhileSaving|OwnDisk)\.' \
+	VELMORA_SOAK=long ctest --test-dir build/sanitize -R '^(Seeds/RandomPlay|Parts/Damaged[A-Za-z]+|KilledWhileSaving[A-Za-z]*|OwnDisk)\.' \
 		-j$(JOBS) --output-on-failure
 
 # Runs on a virtual display; the figures are listed beside their targets at the end.

@@ -6,6 +6,7 @@
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "full_club.h"
+#include "platform/store.h"
 #include "shell/persistence.h"
 
 namespace velmora::bench {
@@ -69,11 +70,15 @@ void worstFrameAfter(benchmark::State& state, Event event) {
     for (int frame = 0; frame < framesAfterAnEvent; ++frame) club.frameDrawn();
     double worst = 0;
     double worstOwnFrame = 0;
+    double worstEvent = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
         double slowest = 0;
         for (int frame = 0; frame < framesAfterAnEvent; ++frame) {
             const Clock::time_point start = Clock::now();
-            if (frame == 0) event(club);
+            if (frame == 0) {
+                event(club);
+                worstEvent = std::max(worstEvent, millisecondsSince(start));
+            }
             club.frameDrawn();
             const double took = millisecondsSince(start);
             slowest = std::max(slowest, took);
@@ -89,6 +94,8 @@ void worstFrameAfter(benchmark::State& state, Event event) {
     state.counters["worst_ms"] = worst;
     // The frame that the event came in, apart from what the club's own comings and goings cost after it.
     state.counters["own_frame_ms"] = worstOwnFrame;
+    // The event alone, before the frame is run and drawn.
+    state.counters["event_ms"] = worstEvent;
 }
 
 /// Every panel that the club can show over itself, in turn.
@@ -123,6 +130,15 @@ void GameSaves(benchmark::State& state) {
     });
 }
 BENCHMARK(GameSaves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+/// The same where each write takes a further 300 ms: the frame goes on while the store is written.
+void GameSavesOnASlowDisk(benchmark::State& state) {
+    fullClub().slowDisk(true);
+    GameSaves(state);
+    fullClub().slowDisk(false);
+    fullClub().root().platform.store.settle();
+}
+BENCHMARK(GameSavesOnASlowDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace velmora::bench

@@ -18,10 +18,13 @@ constexpr int clientsWanted = 8;
 constexpr int settlingFrames = 60;
 constexpr int loadingFramesAtMost = 300;
 
-drive::Options optionsIn(const std::filesystem::path& folder) {
+drive::Options optionsIn(const std::filesystem::path& folder, const std::atomic<bool>& slowDisk) {
     drive::Options options;
     options.assets = desktop::findAssets();
     options.dataDir = folder;
+    options.store = {.writeAside = true, .whileWriting = [&slowDisk] {
+                         if (slowDisk) std::this_thread::sleep_for(FullClub::slowDiskWrite);
+                     }};
     return options;
 }
 
@@ -61,7 +64,7 @@ void refillClub(GameRoot& game) {
     }
 }
 
-FullClub::FullClub() : driver_(optionsIn(folder_.path())) {
+FullClub::FullClub() : driver_(optionsIn(folder_.path(), slowDisk_)) {
     driver_.frames(settlingFrames);
     shell::startNewRecord(root());
     settleRecord(root().userVars);

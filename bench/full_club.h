@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -17,7 +18,8 @@ void refillClub(GameRoot& root);
 void keepBusy(GameRoot& root);
 
 /// The club at its fullest: every staff slot filled and on shift, eight clients, the celebrity, the DJ and
-/// the officer; rank 1 and the tutorial behind it, and no bill falling due. Saves go to a real folder.
+/// the officer; rank 1 and the tutorial behind it, and no bill falling due. Saves go to a real folder,
+/// written aside as the game writes them.
 class FullClub {
 public:
     FullClub();
@@ -28,12 +30,18 @@ public:
     desktop::Offscreen::FrameCost frameDrawn();
     /// Brings the clients back up to eight, and the guests back.
     void refill();
+    /// Whether each write of the store takes a further `slowDiskWrite`, as on a disk that another program
+    /// keeps busy.
+    void slowDisk(bool slow) { slowDisk_ = slow; }
+
+    static constexpr std::chrono::milliseconds slowDiskWrite{300};
 
     GameRoot& root() { return driver_.game().root(); }
     drive::Driver& driver() { return driver_; }
 
 private:
     desktop::TempDir folder_;
+    std::atomic<bool> slowDisk_ = false;
     drive::Driver driver_;
 };
 

@@ -13,6 +13,6 @@ run() {
         --benchmark_out_format=json --benchmark_filter="$filter" "$@" 2>&1 | grep -v 'Library was built as DEBUG'
 }
 # The launch starts SDL's video afresh in a window, so it runs apart from the frames drawn without one.
-run "$build/bench-frames.json" '^(ClubFrame|ClubFrameDrawn|PanelOpens|SomeoneArrives|GameSaves)' "$@"
+run "$build/bench-frames.json" '^(ClubFrame|ClubFrameDrawn|PanelOpens|SomeoneArrives|GameSaves|GameSavesOnASlowDisk)' "$@"
 run "$build/bench-launch.json" '^(LaunchToFirstFrame|ProgramLoads)' "$@"
 /usr/bin/python3 "$(dirname "$0")/bench_summary.py" "$build/bench-frames.json" "$build/bench-launch.json"

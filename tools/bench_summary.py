@@ -22,8 +22,10 @@ def main(paths):
 
     launch = ms("LaunchToFirstFrame")
     load = ms("ProgramLoads")
-    worst = [value(name, "worst_ms") for name in ("PanelOpens", "SomeoneArrives", "GameSaves")]
-    own = [value(name, "own_frame_ms") for name in ("PanelOpens", "SomeoneArrives", "GameSaves")]
+    events = ("PanelOpens", "SomeoneArrives", "GameSaves", "GameSavesOnASlowDisk")
+    worst = [value(name, "worst_ms") for name in events]
+    own = [value(name, "own_frame_ms") for name in events]
+    event = [value(name, "event_ms") for name in events]
     rows = [
         ("a full club's frame, not drawn", ms("ClubFrame"), 1000, "us", 0.050),
         ("the same frame drawn at 1600 x 960", ms("ClubFrameDrawn"), 1, "ms", 15),
@@ -34,6 +36,9 @@ def main(paths):
         ("  the frame they come in", own[1], 1, "ms", 50),
         ("worst frame: the game saves", worst[2], 1, "ms", 50),
         ("  the frame it saves in", own[2], 1, "ms", 50),
+        ("worst frame: a save, writes of 300 ms", worst[3], 1, "ms", 50),
+        ("  the frame it saves in", own[3], 1, "ms", 20),
+        ("  the save itself", event[3], 1, "ms", 20),
         ("launch to the first frame", None if launch is None or load is None else launch + load, 1, "ms", 300),
         ("peak memory, full club at 1600 x 960", value("ClubFrameDrawn", "peak_MB"), 1, "MB", 220),
     ]

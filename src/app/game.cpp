@@ -5,6 +5,7 @@
 #include "frontend/promo_box.h"
 #include "platform/audio.h"
 #include "platform/http.h"
+#include "platform/store.h"
 #include "shell/game_root.h"
 #include "shell/persistence.h"
 #include "shell/services.h"
@@ -33,6 +34,7 @@ Game::~Game() = default;
 
 void Game::runFrame() {
     root().platform.http.poll();
+    root().platform.store.reportFlushes();
     shell::pollServices(root());
     stage().runFrame();
 }
@@ -59,6 +61,7 @@ void Game::setActive(bool active) {
 
 void Game::close() {
     shell::flushStore(root());
+    root().platform.store.settle();
 }
 
 stage::Stage& Game::stage() {

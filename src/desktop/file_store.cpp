@@ -4,9 +4,13 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/json.h"
 
@@ -54,16 +58,43 @@ bool isPresent(const fs::path& path) {
 
 }  // namespace
 
-FileStore::FileStore(const fs::path& dataDir) : folder_(dataDir), lockedFolder_(openFolder(dataDir)) {
+/// What the frame's thread and the writing thread share.
+struct FileStore::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    /// The newest content flushed and not yet under way.
+    std::optional<std::string> waiting;
+    bool writing = false;
+    bool stopping = false;
+    /// For each write that ended, in order: what went wrong, or nothing.
+    std::vector<std::optional<std::string>> outcomes;
+    std::thread thread;
+};
+
+FileStore::FileStore(const fs::path& dataDir) : FileStore(dataDir, Options{}) {}
+
+FileStore::FileStore(const fs::path& dataDir, Options options)
+    : folder_(dataDir), lockedFolder_(openFolder(dataDir)), options_(std::move(options)) {
     if (!lockedFolder_.isOpen()) throwSystemError("cannot open the data folder " + folder_.string());
     // The system drops the lock with the process, so a crash leaves none behind.
     if (::flock(lockedFolder_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("another copy of the game is already running on " + folder_.string());
     }
-    if (!load(folder_ / fileName) && load(folder_ / previousFileName)) {
-        fmt::print(stderr, "velmora: continuing from the previous copy of the save\n");
-        unsaved_ = true;
+    if (!load(Copy::Current)) fallBack();
+    if (options_.writeAside) {
+        writer_ = std::make_unique<Writer>();
+        writer_->thread = std::thread([this] { writeWhatWaits(); });
     }
+}
+
+FileStore::~FileStore() {
+    if (!writer_) return;
+    {
+        const std::scoped_lock lock(writer_->mutex);
+        writer_->stopping = true;
+    }
+    writer_->changed.notify_all();
+    writer_->thread.join();
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) const {
@@ -85,29 +116,64 @@ void FileStore::write(std::string_view name, std::string json) {
 
 void FileStore::flush() {
     if (!unsaved_) return;
-    try {
-        replaceFile();
-        unsaved_ = false;
-        failureReported_ = false;
-    } catch (const std::runtime_error& error) {
-        // The club saves every few seconds: a full disk is told once, until a save succeeds again.
-        if (!failureReported_) fmt::print(stderr, "velmora: cannot save the game: {}\n", error.what());
-        failureReported_ = true;
+    unsaved_ = false;
+    std::string content = serialise();
+    if (!writer_) return report(tryToReplaceFile(content));
+    {
+        const std::scoped_lock lock(writer_->mutex);
+        writer_->waiting = std::move(content);
     }
+    writer_->changed.notify_all();
 }
 
-bool FileStore::load(const fs::path& file) {
+void FileStore::settle() {
+    if (!writer_) return;
+    {
+        std::unique_lock lock(writer_->mutex);
+        writer_->changed.wait(lock, [this] { return !writer_->waiting && !writer_->writing; });
+    }
+    reportFlushes();
+}
+
+void FileStore::reportFlushes() {
+    if (!writer_) return;
+    std::vector<std::optional<std::string>> outcomes;
+    {
+        const std::scoped_lock lock(writer_->mutex);
+        outcomes.swap(writer_->outcomes);
+    }
+    for (const auto& failure : outcomes) report(failure);
+}
+
+void FileStore::setAsideWhatWasRead(std::string_view why) {
+    const Copy copy = std::exchange(loadedFrom_, Copy::None);
+    entries_.clear();
+    unsaved_ = false;
+    if (copy == Copy::None) return;
+    setAside(pathOf(copy), fmt::format("cannot be used: {}", why));
+    if (copy == Copy::Current) fallBack();
+}
+
+bool FileStore::load(Copy copy) {
+    const fs::path file = pathOf(copy);
     if (!isPresent(file)) return false;
     const json content = platform::parseUntrusted(contentOf(file));
     if (!content.is_object()) {
-        setAside(file);
+        setAside(file, "cannot be read");
         return false;
     }
     for (const auto& [name, value] : content.items()) entries_.emplace(name, value.dump());
+    loadedFrom_ = copy;
     return true;
 }
 
-void FileStore::setAside(const fs::path& file) {
+void FileStore::fallBack() {
+    if (!load(Copy::Previous)) return;
+    fmt::print(stderr, "velmora: continuing from the previous copy of the save\n");
+    unsaved_ = true;
+}
+
+void FileStore::setAside(const fs::path& file, std::string_view problem) {
     fs::path aside;
     for (int number = 1; aside.empty() || isPresent(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", file.string(), number);
@@ -115,18 +181,19 @@ void FileStore::setAside(const fs::path& file) {
     std::error_code error;
     fs::rename(file, aside, error);
     if (error) blocked_ = true;
-    fmt::print(stderr, "velmora: {} cannot be read; {}\n", file.string(),
+    fmt::print(stderr, "velmora: {} {}; {}\n", file.string(), problem,
                error ? "nor can it be moved: " + error.message() : "it is kept as " + aside.string());
 }
 
-void FileStore::replaceFile() const {
+void FileStore::replaceFile(const std::string& content) const {
     if (blocked_) throw std::runtime_error("an unreadable save is in the way");
-    const fs::path current = folder_ / fileName;
+    const fs::path current = pathOf(Copy::Current);
     const fs::path temporary = folder_ / temporaryFileName;
-    writeDurably(temporary, serialise());
+    writeDurably(temporary, content);
+    if (options_.whileWriting) options_.whileWriting();
     if (isPresent(current)) {
         // A second name leaves the current file in place throughout; not every file system has them.
-        const fs::path previous = folder_ / previousFileName;
+        const fs::path previous = pathOf(Copy::Previous);
         std::error_code error;
         fs::remove(previous, error);
         fs::create_hard_link(current, previous, error);
@@ -136,12 +203,56 @@ void FileStore::replaceFile() const {
     if (::fsync(lockedFolder_.get()) != 0 && errno != EINVAL) throwSystemError(folder_.string());
 }
 
+std::optional<std::string> FileStore::tryToReplaceFile(const std::string& content) const {
+    try {
+        replaceFile(content);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void FileStore::report(const std::optional<std::string>& failure) {
+    if (!failure) {
+        failureReported_ = false;
+        return;
+    }
+    // What failed is written again by the next flush, whether or not an entry changes meanwhile.
+    unsaved_ = true;
+    // The club saves every few seconds: a full disk is told once, until a save succeeds again.
+    if (!failureReported_) fmt::print(stderr, "velmora: cannot save the game: {}\n", *failure);
+    failureReported_ = true;
+}
+
+void FileStore::writeWhatWaits() {
+    Writer& writer = *writer_;
+    std::unique_lock lock(writer.mutex);
+    for (;;) {
+        writer.changed.wait(lock, [&writer] { return writer.waiting || writer.stopping; });
+        // Whatever was flushed is written before the store closes.
+        if (!writer.waiting) return;
+        const std::string content = std::move(*writer.waiting);
+        writer.waiting.reset();
+        writer.writing = true;
+        lock.unlock();
+        std::optional<std::string> failure = tryToReplaceFile(content);
+        lock.lock();
+        writer.writing = false;
+        writer.outcomes.push_back(std::move(failure));
+        writer.changed.notify_all();
+    }
+}
+
 std::string FileStore::serialise() const {
     std::string members;
     for (const auto& [name, value] : entries_) {
         members += fmt::format("{}{}:{}", members.empty() ? "" : ",", json(name).dump(), value);
     }
     return "{" + members + "}\n";
+}
+
+fs::path FileStore::pathOf(Copy copy) const {
+    return folder_ / (copy == Copy::Previous ? previousFileName : fileName);
 }
 
 }  // namespace velmora::desktop

@@ -25,7 +25,7 @@ platform::Settings settingsFrom(const std::filesystem::path& named) {
 DesktopGame::DesktopGame(const Options& options)
     : settings_(settingsFrom(options.settingsFile)),
       assets_(findAssets()),
-      store_(options.dataDir.empty() ? defaultDataDir() : options.dataDir),
+      store_(options.dataDir.empty() ? defaultDataDir() : options.dataDir, {.writeAside = true}),
       window_(options.windowSize),
       audio_(assets_ / "audio"),
       http_(settings_),

@@ -13,8 +13,18 @@ public:
 
     virtual std::optional<std::string> read(std::string_view name) const = 0;
     virtual void write(std::string_view name, std::string json) = 0;
-    /// Makes everything written so far durable.
+    /// Makes everything written so far durable. It may return before the disk has it; the newest flush
+    /// always reaches the disk in the end.
     virtual void flush() = 0;
+    /// Waits until whatever was flushed is on the disk, or known to have failed.
+    virtual void settle() {}
+    /// Tells, on the frame's own thread, what became of the flushes that ended since the last call.
+    virtual void reportFlushes() {}
+
+    /// The entries read are of no use to the game (`why` says how): the copy that they came from is set
+    /// aside, as an unreadable one is, and the copy before it, if there is one, is read in their place.
+    /// Otherwise the store is left empty. Meant for before anything is written.
+    virtual void setAsideWhatWasRead(std::string_view why) = 0;
 };
 
 }  // namespace velmora::platform

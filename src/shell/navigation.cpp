@@ -1,5 +1,6 @@
 #include "shell/navigation.h"
 
+#include "platform/store.h"
 #include "shell/game_root.h"
 #include "stage/stage.h"
 
@@ -16,12 +17,17 @@ void travel(GameRoot& root, int frame) {
 }  // namespace
 
 void gotoClear(GameRoot& root) {
+    // A save written aside is on the disk before the player can leave the club, or quit from the menu.
+    if (root.gotoPlace == Place::Club) root.platform.store.settle();
     root.clearPlace();
     root.display.frameRate = menuFrameRate;
     root.slowmotion = 1;
 }
 
 void gotoMainMenu(GameRoot& root) {
+    // The main menu begins a new game in place of the one played, so the last save of that reaches the disk
+    // first.
+    root.platform.store.settle();
     travel(root, timeline::mainMenu);
 }
 

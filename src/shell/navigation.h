@@ -20,9 +20,10 @@ inline constexpr int last = 62;
 inline constexpr int introCutscene = 11;
 inline constexpr int menuFrameRate = 30;
 
-/// Ends the place being left. Nothing is saved.
+/// Ends the place being left. Nothing is saved, but leaving the club waits for a save still being written.
 void gotoClear(GameRoot& root);
 
+/// Waits for a save still being written, wherever it is called from.
 void gotoMainMenu(GameRoot& root);
 void gotoSubMenu(GameRoot& root);
 void gotoLoadingGameplay(GameRoot& root);

@@ -20,22 +20,35 @@ constexpr std::string_view recordEntry = "userVars";
 constexpr std::string_view languageEntry = "langue";
 constexpr std::string_view profileEntry = "facebookProfileId";
 
+/// The store, once what it read has been looked at. A saved game that is no record is set aside as an
+/// unreadable file is, and the copy before it is read instead: taken for no saved game, it would lead to a
+/// new game, whose saves would then replace that copy. Other entries of the wrong kind are only ignored, as
+/// ignoring them costs no progress (the language is chosen again, the profile linked again).
+platform::Store& store(const GameRoot& root) {
+    platform::Store& store = root.platform.store;
+    if (std::exchange(root.persistence->storeLookedAt, true)) return store;
+    for (auto saved = store.read(recordEntry); saved && !Record::fromJson(*saved);
+         saved = store.read(recordEntry))
+        store.setAsideWhatWasRead("its saved game is not a record");
+    return store;
+}
+
 json storedValue(const GameRoot& root, std::string_view entry) {
-    return platform::parseUntrusted(root.platform.store.read(entry).value_or(""));
+    return platform::parseUntrusted(store(root).read(entry).value_or(""));
 }
 
 void storeValue(GameRoot& root, std::string_view entry, const json& value) {
-    root.platform.store.write(entry, value.dump(-1, ' ', false, json::error_handler_t::replace));
+    store(root).write(entry, value.dump(-1, ' ', false, json::error_handler_t::replace));
     flushStore(root);
 }
 
 std::optional<Record> localSave(const GameRoot& root) {
     if (root.persistence->playingStoredRecord) return root.userVars;
-    return Record::fromJson(root.platform.store.read(recordEntry).value_or(""));
+    return Record::fromJson(store(root).read(recordEntry).value_or(""));
 }
 
 void updateStoredRecord(GameRoot& root) {
-    if (root.persistence->playingStoredRecord) root.platform.store.write(recordEntry, root.userVars.toJson());
+    if (root.persistence->playingStoredRecord) store(root).write(recordEntry, root.userVars.toJson());
 }
 
 /// The store keeps the record that it shared with the game as that record stands now.
@@ -126,7 +139,7 @@ void loadGo(GameRoot& root) {
 
 void flushStore(GameRoot& root) {
     updateStoredRecord(root);
-    root.platform.store.flush();
+    store(root).flush();
 }
 
 void loadLangue(GameRoot& root) {

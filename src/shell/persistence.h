@@ -15,6 +15,8 @@ class GameRoot;
 struct Persistence {
     /// From a local save or load on, every flush writes the record as it stands at that moment.
     bool playingStoredRecord = false;
+    /// Whether what the store read at start-up has been checked, as it is before the store is first used.
+    bool storeLookedAt = false;
     std::unique_ptr<platform::Transfer> cloudSave;
     std::unique_ptr<platform::Transfer> cloudLoad;
     std::unique_ptr<platform::Transfer> serverTime;

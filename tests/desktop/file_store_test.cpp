@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <csignal>
+#include <semaphore>
 #include <thread>
 
 #include "support/files.h"
@@ -60,19 +61,60 @@ TEST_F(FileStoreTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
 }
 
 TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
-    save("1");
-    FileStore store(folder);
-    const auto obstacle = folder / "Velmora_001.tmp";
-    create_directory(obstacle);
-    store.write("entry", "2");
-    CaptureStderr();
-    store.flush();
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
-    EXPECT_EQ(testing::readFile(file), "{\"entry\":1}\n");
+    for (const bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "written aside" : "written in place");
+        save("1");
+        FileStore store(folder, {.writeAside = aside});
+        const auto obstacle = folder / "Velmora_001.tmp";
+        create_directory(obstacle);
+        store.write("entry", "2");
+        CaptureStderr();
+        store.flush();
+        store.settle();
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
+        EXPECT_EQ(testing::readFile(file), "{\"entry\":1}\n");
 
-    remove(obstacle);
-    store.flush();
-    EXPECT_EQ(testing::readFile(file), "{\"entry\":2}\n");
+        remove(obstacle);
+        store.flush();
+        store.settle();
+        EXPECT_EQ(testing::readFile(file), "{\"entry\":2}\n");
+    }
+}
+
+TEST_F(FileStoreTest, WritesAsideOneAtATimeAndTheNewestFlushWins) {
+    using namespace std::chrono_literals;
+    save("0");
+    std::binary_semaphore underWay{0};
+    std::binary_semaphore letGo{0};
+    int writes = 0;
+    {
+        FileStore store(folder, {.writeAside = true, .whileWriting = [&] {
+                                     ++writes;
+                                     underWay.release();
+                                     letGo.acquire();
+                                 }});
+        store.write("entry", "1");
+        store.flush();
+        ASSERT_TRUE(underWay.try_acquire_for(10s));
+        for (const char* value : {"2", "3"}) {
+            store.write("entry", value);
+            store.flush();
+        }
+        EXPECT_EQ(testing::readFile(file), "{\"entry\":0}\n") << "a flush does not wait for the disk";
+        letGo.release();
+        ASSERT_TRUE(underWay.try_acquire_for(10s));
+        letGo.release();
+        store.settle();
+        EXPECT_EQ(testing::readFile(file), "{\"entry\":3}\n");
+        EXPECT_EQ(testing::readFile(folder / FileStore::previousFileName), "{\"entry\":1}\n")
+            << "the flush that a newer one replaced while it waited is not written";
+
+        store.write("entry", "4");
+        store.flush();
+        letGo.release();
+    }
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(saved(), "4") << "the store waits for the last flush before it closes";
 }
 
 TEST_F(FileStoreTest, RefusesASecondCopyOfTheGame) {

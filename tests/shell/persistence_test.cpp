@@ -2,6 +2,7 @@
 
 #include "shell/navigation.h"
 #include "shell_fixture.h"
+#include "support/files.h"
 #include "support/test_server.h"
 
 namespace velmora::shell {
@@ -66,6 +67,46 @@ TEST_F(LocalSave, EntriesOfTheWrongKindAreIgnored) {
         EXPECT_EQ(root->langue, texts::Language::English) << value;
         EXPECT_FALSE(hasLocalSave(*root)) << value;
         EXPECT_EQ(storedProfileId(*root), "") << value;
+    }
+}
+
+// Taken for no saved game, a file whose saved game is no record would lead to a new game, and that game's
+// saves would replace the copy before it, which still held the player's progress.
+TEST_F(LocalSave, OfTheWrongShapeIsSetAsideAndTheCopyBeforeItLoads) {
+    using desktop::FileStore;
+    using ::testing::HasSubstr;
+    const std::filesystem::path data = folder.path() / "data";
+    const std::string previousGame = R"({"userVars":{"cash":7}})";
+    for (const char* shape : {"[]", "null", "\"x\"", "5", R"([{"cash":7}])"}) {
+        for (const bool bothDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(shape) + (bothDamaged ? " in both copies" : " in the current copy"));
+            const std::string damaged = std::string(R"({"langue":6,"userVars":)") + shape + "}";
+            std::filesystem::remove_all(data);
+            testing::writeFile(data / FileStore::fileName, damaged);
+            testing::writeFile(data / FileStore::previousFileName, bothDamaged ? damaged : previousGame);
+
+            ::testing::internal::CaptureStderr();
+            restart();
+            EXPECT_EQ(hasLocalSave(*root), !bothDamaged);
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_THAT(told, HasSubstr("cannot be used"));
+            if (!bothDamaged) {
+                EXPECT_THAT(told, HasSubstr("continuing from the previous copy"));
+            }
+
+            loadGo(*root);
+            EXPECT_EQ(cash(), bothDamaged ? startingCash : 7);
+            for (const double saved : {8, 9}) {
+                cash() = saved;
+                saveGo(*root);
+            }
+            restart();
+            loadGo(*root);
+            EXPECT_EQ(cash(), 9);
+            EXPECT_EQ(testing::readFile(data / (std::string(FileStore::fileName) + ".damaged-1")), damaged);
+            EXPECT_EQ(testing::readFile(data / (std::string(FileStore::previousFileName) + ".damaged-1")),
+                      bothDamaged ? damaged : "");
+        }
     }
 }
 

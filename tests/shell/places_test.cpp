@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "club/panel_slot.h"
+#include "drive/driver.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
+#include "support/files.h"
+#include "support/paths.h"
 #include "support/test_game.h"
 
 // The root's places: what each entry sets up, what leaving takes away, and what lasts for the whole run.
@@ -125,6 +131,42 @@ TEST(Places, TheClubPutsLessonsLeftUnderWayBackAndPlaysTheStreetOnlyBeforeTheFir
         EXPECT_EQ(root.userVars[key::tuto(3)], 2);
         EXPECT_EQ(root.userVars[key::tuto(9)], 1);
         EXPECT_EQ(root.clientsReach, lessonTwo == 2 ? 8 : 0) << "no client before the second lesson is done";
+    }
+}
+
+// With the disk slow, a save is still being written when the player moves on; where the game moves on to can
+// begin a new game or end the program, so it waits until the save is on the disk.
+TEST(Places, LeavingTheClubTheMainMenuAndQuittingWaitForTheSaveBeingWritten) {
+    const testing::TempDir folder;
+    drive::Options options;
+    options.assets = testing::assetsDir();
+    options.dataDir = folder.path();
+    options.store = {.writeAside = true,
+                     .whileWriting = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }};
+    drive::Driver driver(options);
+    GameRoot& root = driver.game().root();
+    for (int frame = 0; frame < 1000 && root.gotoPlace != Place::MainMenu; ++frame) driver.frames(1);
+    startNewRecord(root);
+    gotoGameplay(root);
+    driver.frames(2);
+    const auto cashOnDisk = [&folder] {
+        const auto file =
+            nlohmann::json::parse(testing::readFile(folder.path() / "Velmora_001.json"), nullptr, false);
+        return file.is_object() && file.contains("userVars") ? file["userVars"].value("cash", 0.0) : 0.0;
+    };
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"leaving the club", [&root] { gotoSubMenu(root); }},
+        {"the main menu", [&root] { gotoMainMenu(root); }},
+        {"quitting", [&driver] { driver.game().close(); }},
+    };
+    double cash = 1000;
+    for (const auto& [way, go] : ways) {
+        root.userVars[key::cash] = ++cash;
+        saveGo(root);
+        ASSERT_NE(cashOnDisk(), cash) << way << ": the save is written aside";
+        go();
+        EXPECT_EQ(cashOnDisk(), cash) << way;
     }
 }
 

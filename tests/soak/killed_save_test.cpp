@@ -63,6 +63,55 @@ TEST(KilledWhileSaving, EveryKillLeavesTheLastSaveThatWasMadeOrTheOneUnderWay) {
     }
 }
 
+/// Saves after every frame on a store that writes aside, each time with one dollar more, and waits for the
+/// disk after every eighth. The club's own saves are switched off, so that every sum in the file is one told
+/// here.
+void saveAsideAndSaveAgain(ChildProcess& child, const fs::path& folder, std::uint64_t seed) {
+    SoakGame game(folder, seed, {}, 1.7e12, {.writeAside = true});
+    game.enterClub();
+    game.root().lockCode = shell::Block::PeriodicCheck;
+    for (int save = 1;; ++save) {
+        double& cash = game.root().userVars[key::cash];
+        cash = std::floor(cash) + 1;
+        child.report(fmt::format("saving {}", cash));
+        shell::saveGo(game.root());
+        if (save % 8 == 0) {
+            game.root().platform.store.settle();
+            child.report(fmt::format("written {}", cash));
+        }
+        game.frames(1);
+    }
+}
+
+TEST(KilledWhileSavingAside, EveryKillLeavesAWholeSaveNoOlderThanTheLastOneWaitedFor) {
+    const TempDir folder;
+    std::mt19937_64 random(11);
+    const int kills = count(50, 200);
+    const auto cashIn = [](const std::optional<shell::Record>& record) {
+        return record ? std::optional((*record)[key::cash]) : std::nullopt;
+    };
+    for (int kill = 1; kill <= kills; ++kill) {
+        // What the file held at the start or at the last wait for the disk, and every sum saved since.
+        std::vector<std::optional<double>> mayBeOnDisk{cashIn(load(folder.path()))};
+        {
+            ChildProcess child([&](ChildProcess& self) { saveAsideAndSaveAgain(self, folder.path(), kill); });
+            const auto take = [&mayBeOnDisk](const std::string& line) {
+                if (line.starts_with("written")) mayBeOnDisk.clear();
+                mayBeOnDisk.emplace_back(std::stod(line.substr(line.find(' ') + 1)));
+            };
+            take(child.nextLine());
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+            child.kill();
+            for (std::string line = child.nextLine(); !line.empty(); line = child.nextLine()) take(line);
+            ASSERT_EQ(child.outcome(), "killed by signal 9");
+        }
+        const std::optional<double> onDisk = cashIn(load(folder.path()));
+        ASSERT_TRUE(std::ranges::find(mayBeOnDisk, onDisk) != mayBeOnDisk.end())
+            << "kill " << kill << ": " << onDisk.value_or(-1) << " in the file, of " << mayBeOnDisk.size()
+            << " sums that may be there";
+    }
+}
+
 /// Runs `work` in a child with a small file system of its own on `folder`, where the child may also make it
 /// read-only. Skips where the system lets no process have one.
 class OwnDisk : public ::testing::Test {

@@ -207,10 +207,11 @@ platform::Settings askingSettings() {
 }
 
 SoakGame::SoakGame(const std::filesystem::path& dataDir, std::uint64_t seed,
-                   const platform::Settings& settings, double startTime)
+                   const platform::Settings& settings, double startTime,
+                   const desktop::FileStore::Options& store)
     : settings_(settings),
       clock_(startTime),
-      store_(dataDir),
+      store_(dataDir, store),
       http_(seed),
       game_(platform_, testing::assetsDir(), seed) {}
 

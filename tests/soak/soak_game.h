@@ -58,7 +58,8 @@ platform::Settings askingSettings();
 class SoakGame {
 public:
     SoakGame(const std::filesystem::path& dataDir, std::uint64_t seed,
-             const platform::Settings& settings = askingSettings(), double startTime = 1.7e12);
+             const platform::Settings& settings = askingSettings(), double startTime = 1.7e12,
+             const desktop::FileStore::Options& store = {});
     ~SoakGame();
 
     void frames(int count);

@@ -37,6 +37,7 @@ struct TestGame::Machine : platform::Audio,
         entries[std::string(name)] = std::move(json);
     }
     void flush() override {}
+    void setAsideWhatWasRead(std::string_view) override { entries.clear(); }
 
     std::unique_ptr<platform::Transfer> send(platform::HttpRequest) override {
         return std::make_unique<platform::Transfer>();

@@ -25,6 +25,8 @@ struct Options {
     desktop::PixelSize shotSize{1600, 960};
     /// The device clock at the start, in milliseconds of Unix time: fixed, so that every run is the same.
     double startTime = 1'700'000'000'000;
+    /// How the store writes: in the frame that flushes, unless told otherwise.
+    desktop::FileStore::Options store;
     /// Plays videos in place of the real player, if given.
     platform::Video* video = nullptr;
 };
@@ -73,7 +75,7 @@ private:
     RecordingAudio audio_{events_};
     RecordingDevice device_{events_};
     SteppedClock clock_{options_.startTime};
-    desktop::FileStore store_{options_.dataDir};
+    desktop::FileStore store_{options_.dataDir, options_.store};
     desktop::CurlHttp http_{options_.settings};
     desktop::DesktopServices services_{options_.settings};
     desktop::PictureDecoder pictures_;
