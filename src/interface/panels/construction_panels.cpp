@@ -66,10 +66,12 @@ void endConstructionModeFor(GameRoot& root, Panel panel) {
     if (!keepsConstructionMode(panel)) root.constructionOn = false;
 }
 
-ConstructionMarker::ConstructionMarker(GameRoot& root)
+ConstructionMarker::ConstructionMarker(GameRoot& root, widgets::Widget* rings)
     : Widget(root),
-      ring_(add<stage::PictureClip>("boxx", std::vector{&root.art.picture("construction/ring"),
-                                                        &root.art.picture("construction/ring_lit")})),
+      ringPlace_(rings != nullptr ? rings->addGroup("") : addGroup("")),
+      ring_(ringPlace_.add<stage::PictureClip>(
+          "boxx",
+          std::vector{&root.art.picture("construction/ring"), &root.art.picture("construction/ring_lit")})),
       name_([this]() -> stage::TextField& {
           addPlate(widgets::Plate::Well, Rect::around({0, 50}, 150, 30)).alpha = 0.9;
           return addText("txx_1", Rect::around({0, 50}, 138, 26), style::label.sized(15));
@@ -79,6 +81,11 @@ ConstructionMarker::ConstructionMarker(GameRoot& root)
           addAmount("timerBoxx", Rect::around({0, 84}, 132, 30), "icons/clock", style::label.sized(15))) {}
 
 void ConstructionMarker::show(Item item, Text name, int level, bool highlighted) {
+    if (ringPlace_.parent() != this) {
+        ringPlace_.moveTo(position());
+        ringPlace_.mask = mask;
+        ringPlace_.visible = visible;
+    }
     ring_.gotoAndStop(highlighted ? Highlighted : Normal);
     ring_.rotation += ringTurn;
     name_.setText(upper(name));
@@ -92,9 +99,14 @@ void ConstructionMarker::hideCountdown() {
     countdown_.parent()->visible = false;
 }
 
+stage::Field ConstructionMarker::field(std::string_view name) {
+    return name == "boxx" ? stage::Field::of(ring_) : Widget::field(name);
+}
+
 ConstructionPanel::ConstructionPanel(GameRoot& root) : Page(root, "panell_51", slide::fromLeft) {
+    rings_ = &addGroup("rings");
     for (int row : oneTo(shell::itemCount))
-        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root));
+        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root, rings_));
     addPlate(widgets::Plate::Card, {-20, -20, 840, 82}).alpha = 0.92;
     addPlate(widgets::Plate::Ribbon, titleBox);
     addBoxedText("txx_1", titleBox.inset(40, 8).moved({0, -3}), style::title, upper(Text::UpgradeClub));
@@ -132,10 +144,11 @@ void ConstructionPanel::update() {
         marker.show(object.item, object.name, userVars().level(object.item), obOn_ == row);
     }
 
-    // A tap picks; a press that began before the panel, or that dragged the view, does not.
+    // A tap picks; a press that began before the panel, that dragged the view or that a button or the
+    // dialogue box took, does not.
     if (root().pressed) {
         if (fromPressed_ == Tracker::Armed) fromPressed_ = Tracker::Pressed;
-        if (root().fromDrag) fromPressed_ = Tracker::Unarmed;
+        if (root().fromDrag || root().display.input().pressTaken()) fromPressed_ = Tracker::Unarmed;
     } else {
         if (fromPressed_ == Tracker::Pressed && obOn_ != 0 && !root().fromDrag) pick(obOn_);
         fromPressed_ = Tracker::Armed;

@@ -31,13 +31,18 @@ public:
     static constexpr double reach = 70;
     enum Ring { Normal = 1, Highlighted = 2 };
 
-    explicit ConstructionMarker(GameRoot& root);
+    /// Given a layer of rings, its ring is drawn there, under the texts of every marker, and follows it
+    /// there; otherwise the ring is its own.
+    explicit ConstructionMarker(GameRoot& root, widgets::Widget* rings = nullptr);
 
     /// One frame of it: the ring turns, and the texts follow the object's record.
     void show(shell::Item item, texts::Text name, int level, bool highlighted);
     void hideCountdown();
+    stage::Field field(std::string_view name) override;
 
 private:
+    /// Stands where the marker does, unturned, and is cut off where the marker is.
+    widgets::Widget& ringPlace_;
     stage::Clip& ring_;
     stage::TextField& name_;
     LevelBadge& level_;
@@ -57,6 +62,8 @@ private:
     void update() override;
     void pick(int row);
 
+    /// Under the markers, so that no ring hides the name or the countdown of a marker nearby.
+    widgets::Widget* rings_ = nullptr;
     std::vector<ConstructionMarker*> markers_;
     stage::TextField* cash_ = nullptr;
     int obOn_ = 0;
