@@ -188,6 +188,33 @@ TEST_F(Upgrades, TheBossesLineStandsOverTheMarkersAndItsButtonTakesItsOwnTap) {
     EXPECT_EQ(club::panel(root), Panel::Construction) << "the marker under the button is not picked";
 }
 
+TEST_F(Upgrades, BonusLinesSlideInUnderTheRightBorderOfTheirPanel) {
+    constexpr shell::Row dancer{shell::StaffType::Stripper, 1};
+    userVars.setFlag(key::staff(dancer), true);
+    root.staff = 1;
+    root.staffTypee = dancer.type;
+    root.constructionWhat = Item::Bar1;
+    enter();
+    // Where the gold of each panel's frame begins on the right.
+    for (const auto& [shown, border] : {std::pair{Panel::LevelUp, 728.0}, {Panel::ObjectUpgrade, 772.0}}) {
+        club::openPanel(root, shown);
+        const std::string panel = "interr.panell.boxx_" + std::to_string(static_cast<int>(shown));
+        for (int frame = 0; frame < 60; ++frame) {
+            game.frames(1);
+            for (int line : oneTo(3)) {
+                const stage::Node* bonus = game.game().find(panel + ".upTx_" + std::to_string(line)).node;
+                if (bonus == nullptr || !bonus->shown()) continue;
+                stage::Rect seen = bonus->stageBounds();
+                if (bonus->mask) seen = seen.intersected(bonus->stageMatrix()(*bonus->mask));
+                ASSERT_TRUE(seen.empty() || seen.right() <= border + 0.5)
+                    << panel << " line " << line << " reaches " << seen.right() << " on frame " << frame;
+            }
+        }
+        club::openPanel(root, Panel::Hud);
+        game.frames(5);
+    }
+}
+
 TEST_F(Upgrades, TheExteriorCostsItsPriceTimesItsLevelAndFallsShortToTheGetCashPanel) {
     enterConstructionMode();
     root.camWhat = {SceneId::Facade};
