@@ -129,7 +129,10 @@ void ConstructionPanel::update() {
     }
 
     const club::Scene& cnt = club::scene(root());
-    const Point pointer = root().display.input().pointer();
+    const stage::Input& input = root().display.input();
+    const Point pointer = input.pointer();
+    // A finger on the dialogue box or a button lights no marker beneath it.
+    const bool overInterface = input.down() && input.pressTaken();
     obOn_ = 0;
     for (int row : oneTo(shell::itemCount)) {
         const ConstructionRow& object = constructionRows[row - 1];
@@ -139,7 +142,8 @@ void ConstructionPanel::update() {
         marker.mask =
             Rect{-onStage.x, barBottom - onStage.y, stage::stageWidth, stage::stageHeight - barBottom};
         const Point away = pointer - onStage;
-        const bool reached = pointer.y > barBottom && std::hypot(away.x, away.y) < ConstructionMarker::reach;
+        const bool reached =
+            !overInterface && pointer.y > barBottom && std::hypot(away.x, away.y) < ConstructionMarker::reach;
         if (obOn_ == 0 && reached) obOn_ = row;
         marker.show(object.item, object.name, userVars().level(object.item), obOn_ == row);
     }
@@ -148,7 +152,7 @@ void ConstructionPanel::update() {
     // dialogue box took, does not.
     if (root().pressed) {
         if (fromPressed_ == Tracker::Armed) fromPressed_ = Tracker::Pressed;
-        if (root().fromDrag || root().display.input().pressTaken()) fromPressed_ = Tracker::Unarmed;
+        if (root().fromDrag || input.pressTaken()) fromPressed_ = Tracker::Unarmed;
     } else {
         if (fromPressed_ == Tracker::Pressed && obOn_ != 0 && !root().fromDrag) pick(obOn_);
         fromPressed_ = Tracker::Armed;
