@@ -5,7 +5,6 @@
 namespace velmora::club {
 namespace {
 
-constexpr double lineHeight = ActivityFeed::lineHeight;
 constexpr double lineLife = 200;
 
 }  // namespace
