@@ -19,6 +19,9 @@ namespace slide = widgets::slide;
 namespace style = widgets::style;
 
 constexpr double ringTurn = 2;
+constexpr Rect namePlate = Rect::around({0, 50}, 150, 30);
+constexpr Rect countdownPlate = Rect::around({0, 84}, 132, 30);
+constexpr Point badgeSpot{38, -34};
 constexpr Rect titleBox{236, 8, 328, 50};
 /// Clear of the title ribbon, whose folded ends show on both sides.
 constexpr Rect cashField{84, 16, 148, 36};
@@ -66,25 +69,26 @@ void endConstructionModeFor(GameRoot& root, Panel panel) {
     if (!keepsConstructionMode(panel)) root.constructionOn = false;
 }
 
-ConstructionMarker::ConstructionMarker(GameRoot& root, widgets::Widget* rings)
+ConstructionMarker::ConstructionMarker(GameRoot& root, MarkerLayers layers)
     : Widget(root),
-      ringPlace_(rings != nullptr ? rings->addGroup("") : addGroup("")),
+      ringPlace_(layers.rings != nullptr ? layers.rings->addGroup("") : addGroup("")),
+      badgePlace_(layers.badges != nullptr ? layers.badges->addGroup("") : addGroup("")),
       ring_(ringPlace_.add<stage::PictureClip>(
           "boxx",
           std::vector{&root.art.picture("construction/ring"), &root.art.picture("construction/ring_lit")})),
+      level_(badgePlace_.add<LevelBadge>("lvlBoxx", root, badgeSpot, 0.9)),
       name_([this]() -> stage::TextField& {
-          addPlate(widgets::Plate::Well, Rect::around({0, 50}, 150, 30)).alpha = 0.9;
-          return addText("txx_1", Rect::around({0, 50}, 138, 26), style::label.sized(15));
+          addPlate(widgets::Plate::Well, namePlate).alpha = 0.9;
+          return addText("txx_1", namePlate.inset(6, 2), style::label.sized(15));
       }()),
-      level_(add<LevelBadge>("lvlBoxx", root, Point{38, -34}, 0.9)),
-      countdown_(
-          addAmount("timerBoxx", Rect::around({0, 84}, 132, 30), "icons/clock", style::label.sized(15))) {}
+      countdown_(addAmount("timerBoxx", countdownPlate, "icons/clock", style::label.sized(15))) {}
 
 void ConstructionMarker::show(Item item, Text name, int level, bool highlighted) {
-    if (ringPlace_.parent() != this) {
-        ringPlace_.moveTo(position());
-        ringPlace_.mask = mask;
-        ringPlace_.visible = visible;
+    for (widgets::Widget* place : {&ringPlace_, &badgePlace_}) {
+        if (place->parent() == this) continue;
+        place->moveTo(position());
+        place->mask = mask;
+        place->visible = visible;
     }
     ring_.gotoAndStop(highlighted ? Highlighted : Normal);
     ring_.rotation += ringTurn;
@@ -100,13 +104,15 @@ void ConstructionMarker::hideCountdown() {
 }
 
 stage::Field ConstructionMarker::field(std::string_view name) {
-    return name == "boxx" ? stage::Field::of(ring_) : Widget::field(name);
+    if (name == "boxx") return stage::Field::of(ring_);
+    if (name == "lvlBoxx") return stage::Field::of(level_);
+    return Widget::field(name);
 }
 
 ConstructionPanel::ConstructionPanel(GameRoot& root) : Page(root, "panell_51", slide::fromLeft) {
-    rings_ = &addGroup("rings");
+    const MarkerLayers layers{&addGroup("rings"), &addGroup("badges")};
     for (int row : oneTo(shell::itemCount))
-        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root, rings_));
+        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root, layers));
     addPlate(widgets::Plate::Card, {-20, -20, 840, 82}).alpha = 0.92;
     addPlate(widgets::Plate::Ribbon, titleBox);
     addBoxedText("txx_1", titleBox.inset(40, 8).moved({0, -3}), style::title, upper(Text::UpgradeClub));
