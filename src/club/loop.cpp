@@ -132,7 +132,11 @@ void gameplay(GameRoot& root) {
     congratulateBestClub(root);
     if (runs(root, Block::PeriodicCheck)) periodicCheck(root);
     if (runsUnderHud(root, Block::Celebrity) && root.doruvEventsTimer <= 0) inviteCelebrity(root);
-    if (runsUnderHud(root, Block::Banner)) interr(root).achivs.run();
+    if (runsUnderHud(root, Block::Banner)) {
+        interr(root).achivs.run();
+    } else {
+        interr(root).achivs.wait();
+    }
     if (runsUnderHud(root, Block::TutorialLauncher)) launchTutorial(root);
     reactToPanel(root);
     guardTutorial(root);

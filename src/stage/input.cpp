@@ -61,6 +61,7 @@ void Input::pointAt(Node& root, Point point) {
 void Input::deliverPress(Node& root, Point at) {
     pointAt(root, at);
     pressed_ = hovered_;
+    taken_ = pressed_ != nullptr;
     down_ = true;
     clickCancelled_ = false;
     framesToHold_ = shortestPress;

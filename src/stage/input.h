@@ -38,6 +38,9 @@ public:
     bool down() const { return down_; }
     /// What took the current press, if anything did.
     const Node* pressTarget() const { return pressed_; }
+    /// Whether the current press, or the last one once it is released, went to a node that takes the pointer,
+    /// such as a button. Such a press is no touch on what lies behind that node.
+    bool pressTaken() const { return taken_; }
     /// The current press will not end in a click: it has turned into a drag.
     void cancelClick() { clickCancelled_ = true; }
 
@@ -64,6 +67,7 @@ private:
     Point pointer_;
     bool down_ = false;
     bool clickCancelled_ = false;
+    bool taken_ = false;
     int framesToHold_ = 0;
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;

@@ -201,8 +201,8 @@ TEST_F(Overlay, TheCardAndTheOutfitShopOpenForAnEmployeeButNotForOneWhoWasFired)
     EXPECT_EQ(root.persoOn, her.slot());
     closePanel(root);
     game.frames(5);
-    EXPECT_EQ(root.persoOn, 0) << "the tap that opened the card ends with no selection";
-    EXPECT_FALSE(root.camWhat);
+    EXPECT_EQ(root.persoOn, her.slot()) << "the tap that opened the card was the button's, not the floor's";
+    EXPECT_EQ(root.camWhat, her.id());
 
     select(her);
     fireEmployee(root, dancer);
@@ -391,6 +391,62 @@ TEST_F(Overlay, TheDialogueButtonFollowsAConversationToItsEndAndActsOnItsLines) 
     tapNode(next);
     EXPECT_EQ(panel(root), Panel::PoliceBill);
     EXPECT_TRUE(root.pausedd);
+}
+
+TEST_F(Overlay, ATapOnTheDialogueButtonIsNoTapOnTheFloor) {
+    employ(dancer);
+    enter();
+    Character& her = inClub(dancer);
+    select(her);
+    const stage::Node& next = *game.game().find("interr.dial.mc_1").node;
+    dialGo(root, Line::TipNobodyDancing);
+    game.frames(20);
+    tapNode(next);
+    EXPECT_EQ(root.dialOn, Line::None);
+    EXPECT_EQ(root.persoOn, her.slot());
+    EXPECT_EQ(root.camWhat, her.id());
+
+    // The celebrity's conversations turn the camera to the boss, and it stays there from line to line.
+    dialGo(root, Line::FirstVisit1);
+    game.frames(20);
+    tapNode(next);
+    EXPECT_EQ(root.dialOn, Line::FirstVisit1 + 1);
+    EXPECT_EQ(root.camWhat, SceneId::character(bossSlot));
+
+    // A press on the box itself, beside its button, goes to the box alone too.
+    tapAt(interr(root).dial.toStage({300, -60}));
+    EXPECT_EQ(root.camWhat, SceneId::character(bossSlot));
+}
+
+TEST_F(Overlay, TheBannerComesInBelowTheFullFeedAndWaitsHiddenThroughConstructionMode) {
+    enter();
+    root.lockCode = shell::Block::Achievements;
+    for (const char* text : {"one", "two", "three", "four", "five"})
+        activityGo(root, text, widgets::FeedIcon::Notice);
+    root.achiv = 3;
+    root.achivTimer = 240;
+    const AchievementBanner& banner = interr(root).achivs;
+    const stage::Node& feed = *interr(root).gameplay.activityBoxx;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.frames(1);
+        const stage::Rect card = banner.card();
+        const stage::Rect window = feed.mask ? feed.stageMatrix()(*feed.mask) : stage::stageRect;
+        for (int line : oneTo(4)) {
+            const stage::Rect strip = feed.asClip()->child("mc_" + std::to_string(line))->stageBounds();
+            ASSERT_TRUE(card.intersected(strip.intersected(window)).empty())
+                << "line " << line << " on frame " << frame;
+        }
+    }
+    ASSERT_TRUE(banner.shown());
+
+    openPanel(root, Panel::Construction);
+    game.frames(400);
+    EXPECT_FALSE(banner.shown());
+    openPanel(root, Panel::Hud);
+    game.frames(2);
+    EXPECT_TRUE(banner.shown()) << "it has time left to show";
+    game.frames(200);
+    EXPECT_FALSE(banner.shown());
 }
 
 TEST_F(Overlay, TheBannerAnnouncesAnAchievementOnceAndLeaves) {

@@ -2,9 +2,12 @@
 
 #include "club/characters/behaviours.h"
 #include "club/characters/kind.h"
+#include "club/overlay/announcements.h"
+#include "club/overlay/interface_layer.h"
 #include "club/scene/scene.h"
 #include "interface/panels/construction_panels.h"
 #include "interface/panels/upgrade_panels.h"
+#include "stage/input.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
 
@@ -147,6 +150,69 @@ TEST_F(Upgrades, ATopLevelObjectIsRefusedAndADragPicksNothing) {
     input.release();
     game.frames(10);
     EXPECT_EQ(club::panel(root), Panel::Construction);
+}
+
+TEST_F(Upgrades, TheBossesLineStandsOverTheMarkersAndItsButtonTakesItsOwnTap) {
+    userVars[table1] = 3;
+    enterConstructionMode();
+    pick(Item::Table1, 1);
+    ASSERT_EQ(root.dialOn, Line::FullyUpgraded);
+
+    // Table 2's marker comes to lie under the button of the box.
+    const club::InterfaceLayer& layer = club::interr(root);
+    game.frames(20);
+    const stage::Point button = layer.dial.asClip()->child("mc_1")->toStage();
+    const ConstructionRow& table2 = constructionRows[1];
+    root.camWhat = {};
+    const stage::Point offset =
+        button - club::scene(root).positionOf(club::Scene::idOf(table2.item)) - table2.offset;
+    root.cntSx = offset.x;
+    root.cntSy = offset.y;
+    game.frames(30);
+    const stage::Node& marker = *game.game().find("interr.panell.boxx_51.ob_2").node;
+    const stage::Point away = marker.toStage() - button;
+    ASSERT_LT(std::hypot(away.x, away.y), ConstructionMarker::reach);
+
+    const auto& children = layer.children();
+    const auto indexOf = [&](const stage::Node& node) {
+        return std::ranges::find_if(children, [&](const auto& child) { return child.get() == &node; }) -
+               children.begin();
+    };
+    EXPECT_GT(indexOf(layer.dial), indexOf(layer.panell)) << "drawn after the markers, so over them";
+    EXPECT_EQ(stage::pointerTarget(root, button), layer.dial.asClip()->child("mc_1")->asClip()->child("bt"));
+
+    root.display.input().press(button);
+    root.display.input().release();
+    game.frames(25);
+    EXPECT_EQ(root.dialOn, Line::None);
+    EXPECT_EQ(club::panel(root), Panel::Construction) << "the marker under the button is not picked";
+}
+
+TEST_F(Upgrades, BonusLinesSlideInUnderTheRightBorderOfTheirPanel) {
+    constexpr shell::Row dancer{shell::StaffType::Stripper, 1};
+    userVars.setFlag(key::staff(dancer), true);
+    root.staff = 1;
+    root.staffTypee = dancer.type;
+    root.constructionWhat = Item::Bar1;
+    enter();
+    // Where the gold of each panel's frame begins on the right.
+    for (const auto& [shown, border] : {std::pair{Panel::LevelUp, 728.0}, {Panel::ObjectUpgrade, 772.0}}) {
+        club::openPanel(root, shown);
+        const std::string panel = "interr.panell.boxx_" + std::to_string(static_cast<int>(shown));
+        for (int frame = 0; frame < 60; ++frame) {
+            game.frames(1);
+            for (int line : oneTo(3)) {
+                const stage::Node* bonus = game.game().find(panel + ".upTx_" + std::to_string(line)).node;
+                if (bonus == nullptr || !bonus->shown()) continue;
+                stage::Rect seen = bonus->stageBounds();
+                if (bonus->mask) seen = seen.intersected(bonus->stageMatrix()(*bonus->mask));
+                ASSERT_TRUE(seen.empty() || seen.right() <= border + 0.5)
+                    << panel << " line " << line << " reaches " << seen.right() << " on frame " << frame;
+            }
+        }
+        club::openPanel(root, Panel::Hud);
+        game.frames(5);
+    }
 }
 
 TEST_F(Upgrades, TheExteriorCostsItsPriceTimesItsLevelAndFallsShortToTheGetCashPanel) {

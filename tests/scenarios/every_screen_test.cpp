@@ -148,12 +148,28 @@ TEST_P(EveryPanel, FitsEachLineBannerAndSelectionOverTheClub) {
         game.frames(1);
         check("interr.dial", "line " + std::to_string(line));
     }
+    // The feed with the lines of the bills that fall due and of each object whose upgrade is done; then each
+    // banner comes in beside the full feed.
+    for (const shell::Bill bill : {shell::Bill::Building, shell::Bill::Alcool, shell::Bill::Taxes})
+        userVars[key::billsTimer(bill)] = 1;
+    game.frames(40);
+    root.staffBillUnspoken = root.clubBillUnspoken = false;
     root.dialOn = texts::Line::None;
+    for (const shell::Item item : shell::allItems) {
+        userVars[key::upTimer(item)] = 1;
+        game.frames(25);
+        check("interr.gameplay.activityBoxx",
+              "feed after " + std::string(shell::itemNames[static_cast<int>(item)]));
+    }
+    root.dialOn = texts::Line::None;
+    root.activityTimer = 1e9;
     for (int achievement : oneTo(shell::achievementCount)) {
         root.achiv = achievement;
         root.achivTimer = 240;
         game.frames(20);
+        check("interr.gameplay.activityBoxx", "feed");
         check("interr.achivs", "banner " + std::to_string(achievement));
+        check("interr", "banner " + std::to_string(achievement) + " by the feed");
     }
     for (const int slot : {1, 2, 6, 8, 11}) {
         if (!club::scene(root).character(slot).present()) continue;

@@ -32,9 +32,13 @@ constexpr int tooManyEmpties = 16;
 constexpr int tooManyPuddles = 2;
 constexpr int jokeCount = 9;
 
+/// The bills that the office pays. The officer's is settled with him when he comes to collect, so the boss
+/// does not send the player to the office for it.
+constexpr std::array officeBills{shell::Bill::Staff, shell::Bill::Building, shell::Bill::Alcool,
+                                 shell::Bill::Taxes};
+
 bool billOwed(const shell::Record& userVars) {
-    return std::ranges::any_of(shell::allBills,
-                               [&](shell::Bill bill) { return userVars[key::bills(bill)] > 0; });
+    return std::ranges::any_of(officeBills, [&](shell::Bill bill) { return userVars[key::bills(bill)] > 0; });
 }
 
 bool applies(const GameRoot& root, Tip tip, Zone here) {

@@ -5,7 +5,6 @@
 namespace velmora::club {
 namespace {
 
-constexpr double lineHeight = 28;
 constexpr double lineLife = 200;
 
 }  // namespace
@@ -15,9 +14,11 @@ void activityGo(GameRoot& root, std::string_view text, widgets::FeedIcon icon) {
 }
 
 ActivityFeed::ActivityFeed(GameRoot& root) : Widget(root) {
-    moveTo({8, 76});
+    moveTo({area.x, area.y});
+    // A line that a new one pushes up slides in from under the feed's lower edge, not over what lies below.
+    mask = stage::Rect{-area.x, -area.y, lineWidth + 2 * area.x, area.bottom()};
     for (int number : oneTo(lines_.size())) {
-        lines_[number] = &add<widgets::IconLine>("mc_" + std::to_string(number), root, 330);
+        lines_[number] = &add<widgets::IconLine>("mc_" + std::to_string(number), root, lineWidth);
         lines_[number]->y = lineHeight * (number - 1);
         lines_[number]->visible = false;
     }

@@ -3,6 +3,7 @@
 #include "club/characters/cast.h"
 #include "club/overlay/feedback.h"
 #include "club/overlay/interface_layer.h"
+#include "club/overlay/scene_overlay.h"
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "shell/sound.h"
@@ -93,7 +94,9 @@ void DialogueBox::say(Line line) {
 void DialogueBox::run() {
     const bool speaking = root().dialOn != Line::None;
     stage::ease(y, speaking ? boxUp : boxDown, 0.4);
-    visible = speaking || y < boxDown - 10;
+    // It stands over the panel slot, so a full-screen panel, which stops the club, hides it until it is
+    // closed.
+    visible = (speaking || y < boxDown - 10) && (hudShown(root()) || constructionView(root()));
     if (next_->takePress() && speaking) proceed();
 }
 
@@ -124,7 +127,10 @@ std::string achievementPicture(int achievement) {
     return "achievements/" + std::to_string(achievement);
 }
 
+/// Where the banner's parts are laid out, before it is lowered under the activity feed.
 constexpr stage::Rect achievementCard{-20, 76, 350, 84};
+/// Below the feed's four lines, so that neither covers the other.
+constexpr double bannerDrop = ActivityFeed::area.bottom() + 10 - achievementCard.y;
 
 AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     addPlate(Plate::ActiveCard, achievementCard);
@@ -137,6 +143,7 @@ AchievementBanner::AchievementBanner(GameRoot& root) : Widget(root, 2) {
     confetti_->moveTo({70, 110});
     confetti_->drawFrom(paperLuck_);
     x = bannerAway;
+    y = bannerDrop;
     visible = false;
 }
 
@@ -151,6 +158,10 @@ void AchievementBanner::run() {
     if (!visible) {
         for (int piece : oneTo(widgets::Confetti::pieceCount)) confetti_->piece(piece).resett = notANumber;
     }
+}
+
+void AchievementBanner::wait() {
+    visible = false;
 }
 
 stage::Rect AchievementBanner::card() const {

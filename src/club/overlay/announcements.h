@@ -31,6 +31,8 @@ public:
     explicit AchievementBanner(GameRoot& root);
 
     void run();
+    /// While it may not run, as under construction mode, it waits out of sight with the time it has left.
+    void wait();
     /// The card that the banner slides in on, where it stands on the stage; empty while it is away.
     stage::Rect card() const;
 

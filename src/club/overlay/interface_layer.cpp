@@ -11,9 +11,9 @@ InterfaceLayer::InterfaceLayer(GameRoot& root, Holder::Factory panels, Holder::F
     : Widget(root),
       gameplay(add<SceneOverlay>("gameplay", root)),
       achivs(add<AchievementBanner>("achivs", root)),
-      dial(add<DialogueBox>("dial", root)),
       backdrop(addGroup("")),
       panell(add<Holder>("panell", root, std::move(panels), Holder::Turning::OnRefresh)),
+      dial(add<DialogueBox>("dial", root)),
       tuto(add<Holder>("tuto", root, std::move(steps))),
       fx(add<Flash>("fx")) {
     root.interr = this;

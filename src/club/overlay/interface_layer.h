@@ -17,10 +17,12 @@ public:
 
     SceneOverlay& gameplay;
     AchievementBanner& achivs;
-    DialogueBox& dial;
     /// Hides the club, and keeps the pointer from it, under a full-screen panel.
     widgets::Widget& backdrop;
     widgets::Holder& panell;
+    /// Over the panels under which the club runs, so that nothing of construction mode covers a line or takes
+    /// a tap meant for its button; hidden under a full-screen panel.
+    DialogueBox& dial;
     widgets::Holder& tuto;
     Flash& fx;
 };

@@ -115,7 +115,8 @@ void SceneOverlay::runAlerts() {
         alert.moveTo(scene(game).onScreen(scene(game).furnitureOf(shell::barItem(bar)).position()));
 
         const Point away = game.display.input().pointer() - alert.position();
-        const bool touched = visible && game.pressed && !game.fromDrag && std::hypot(away.x, away.y) <= reach;
+        const bool touched = visible && game.pressed && !game.fromDrag &&
+                             !game.display.input().pressTaken() && std::hypot(away.x, away.y) <= reach;
         if (!touched || game.alertTimer > 0) continue;
         game.alertTimer = 15;
         dialGo(game, texts::Line::TipBarEmpty);

@@ -36,6 +36,11 @@ private:
 
 class ActivityFeed : public widgets::Widget {
 public:
+    static constexpr double lineHeight = 28;
+    static constexpr double lineWidth = 350;
+    /// Where its four lines rest on the stage, under the HUD bar; the achievement banner comes in below.
+    static constexpr stage::Rect area{8, 76, lineWidth, 3 * lineHeight + 26};
+
     explicit ActivityFeed(GameRoot& root);
     void write(std::string_view text, widgets::FeedIcon icon);
     void run();

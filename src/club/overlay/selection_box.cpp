@@ -74,8 +74,6 @@ void giveOrder(GameRoot& root, Character& employee, Order order) {
     interr(root).gameplay.actionLabel(texts::Text::OrderDance + (static_cast<int>(order) - 1));
     bubbleGo(root, employee.slot(), bubblesBeforeOrders + static_cast<int>(order));
     root.persoOn = 0;
-    // The release that gave the order is no tap on the floor, so the camera stays with the employee.
-    root.persoFromClicked = false;
 }
 
 int staffUnder(const GameRoot& root, Point pointer) {
@@ -142,14 +140,18 @@ void SelectionBox::run() {
 
 void SelectionBox::followPointer() {
     GameRoot& game = root();
+    // A press that a button, the dialogue box or a lesson took is theirs alone: it neither picks whoever
+    // stands behind them nor counts as a tap on the floor.
+    const bool taken = game.display.input().pressTaken();
     if (game.pressed) {
+        if (taken) return;
         game.persoFromClicked = true;
         if (game.pressedTimer < firstSearchFrame || game.pressedTimer > lastSearchFrame) return;
         game.persoClicked = staffUnder(game, game.display.input().pointer());
         if (game.persoClicked != 0) game.pressedTimer = lastSearchFrame + 1;
         return;
     }
-    if (game.persoFromClicked && std::ranges::none_of(buttons_, &widgets::Button::act)) {
+    if (game.persoFromClicked && !taken && std::ranges::none_of(buttons_, &widgets::Button::act)) {
         game.persoFromClicked = false;
         game.persoOn = game.fromDrag ? 0 : game.persoClicked;
         game.camWhat = game.persoOn != 0 ? SceneId::character(game.persoOn) : SceneId{};

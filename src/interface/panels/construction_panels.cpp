@@ -19,6 +19,9 @@ namespace slide = widgets::slide;
 namespace style = widgets::style;
 
 constexpr double ringTurn = 2;
+constexpr Rect namePlate = Rect::around({0, 50}, 150, 30);
+constexpr Rect countdownPlate = Rect::around({0, 84}, 132, 30);
+constexpr Point badgeSpot{38, -34};
 constexpr Rect titleBox{236, 8, 328, 50};
 /// Clear of the title ribbon, whose folded ends show on both sides.
 constexpr Rect cashField{84, 16, 148, 36};
@@ -66,19 +69,27 @@ void endConstructionModeFor(GameRoot& root, Panel panel) {
     if (!keepsConstructionMode(panel)) root.constructionOn = false;
 }
 
-ConstructionMarker::ConstructionMarker(GameRoot& root)
+ConstructionMarker::ConstructionMarker(GameRoot& root, MarkerLayers layers)
     : Widget(root),
-      ring_(add<stage::PictureClip>("boxx", std::vector{&root.art.picture("construction/ring"),
-                                                        &root.art.picture("construction/ring_lit")})),
+      ringPlace_(layers.rings != nullptr ? layers.rings->addGroup("") : addGroup("")),
+      badgePlace_(layers.badges != nullptr ? layers.badges->addGroup("") : addGroup("")),
+      ring_(ringPlace_.add<stage::PictureClip>(
+          "boxx",
+          std::vector{&root.art.picture("construction/ring"), &root.art.picture("construction/ring_lit")})),
+      level_(badgePlace_.add<LevelBadge>("lvlBoxx", root, badgeSpot, 0.9)),
       name_([this]() -> stage::TextField& {
-          addPlate(widgets::Plate::Well, Rect::around({0, 50}, 150, 30)).alpha = 0.9;
-          return addText("txx_1", Rect::around({0, 50}, 138, 26), style::label.sized(15));
+          addPlate(widgets::Plate::Well, namePlate).alpha = 0.9;
+          return addText("txx_1", namePlate.inset(6, 2), style::label.sized(15));
       }()),
-      level_(add<LevelBadge>("lvlBoxx", root, Point{38, -34}, 0.9)),
-      countdown_(
-          addAmount("timerBoxx", Rect::around({0, 84}, 132, 30), "icons/clock", style::label.sized(15))) {}
+      countdown_(addAmount("timerBoxx", countdownPlate, "icons/clock", style::label.sized(15))) {}
 
 void ConstructionMarker::show(Item item, Text name, int level, bool highlighted) {
+    for (widgets::Widget* place : {&ringPlace_, &badgePlace_}) {
+        if (place->parent() == this) continue;
+        place->moveTo(position());
+        place->mask = mask;
+        place->visible = visible;
+    }
     ring_.gotoAndStop(highlighted ? Highlighted : Normal);
     ring_.rotation += ringTurn;
     name_.setText(upper(name));
@@ -92,9 +103,16 @@ void ConstructionMarker::hideCountdown() {
     countdown_.parent()->visible = false;
 }
 
+stage::Field ConstructionMarker::field(std::string_view name) {
+    if (name == "boxx") return stage::Field::of(ring_);
+    if (name == "lvlBoxx") return stage::Field::of(level_);
+    return Widget::field(name);
+}
+
 ConstructionPanel::ConstructionPanel(GameRoot& root) : Page(root, "panell_51", slide::fromLeft) {
+    const MarkerLayers layers{&addGroup("rings"), &addGroup("badges")};
     for (int row : oneTo(shell::itemCount))
-        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root));
+        markers_.push_back(&add<ConstructionMarker>("ob_" + std::to_string(row), root, layers));
     addPlate(widgets::Plate::Card, {-20, -20, 840, 82}).alpha = 0.92;
     addPlate(widgets::Plate::Ribbon, titleBox);
     addBoxedText("txx_1", titleBox.inset(40, 8).moved({0, -3}), style::title, upper(Text::UpgradeClub));
@@ -117,7 +135,10 @@ void ConstructionPanel::update() {
     }
 
     const club::Scene& cnt = club::scene(root());
-    const Point pointer = root().display.input().pointer();
+    const stage::Input& input = root().display.input();
+    const Point pointer = input.pointer();
+    // A finger on the dialogue box or a button lights no marker beneath it.
+    const bool overInterface = input.down() && input.pressTaken();
     obOn_ = 0;
     for (int row : oneTo(shell::itemCount)) {
         const ConstructionRow& object = constructionRows[row - 1];
@@ -127,15 +148,17 @@ void ConstructionPanel::update() {
         marker.mask =
             Rect{-onStage.x, barBottom - onStage.y, stage::stageWidth, stage::stageHeight - barBottom};
         const Point away = pointer - onStage;
-        const bool reached = pointer.y > barBottom && std::hypot(away.x, away.y) < ConstructionMarker::reach;
+        const bool reached =
+            !overInterface && pointer.y > barBottom && std::hypot(away.x, away.y) < ConstructionMarker::reach;
         if (obOn_ == 0 && reached) obOn_ = row;
         marker.show(object.item, object.name, userVars().level(object.item), obOn_ == row);
     }
 
-    // A tap picks; a press that began before the panel, or that dragged the view, does not.
+    // A tap picks; a press that began before the panel, that dragged the view or that a button or the
+    // dialogue box took, does not.
     if (root().pressed) {
         if (fromPressed_ == Tracker::Armed) fromPressed_ = Tracker::Pressed;
-        if (root().fromDrag) fromPressed_ = Tracker::Unarmed;
+        if (root().fromDrag || input.pressTaken()) fromPressed_ = Tracker::Unarmed;
     } else {
         if (fromPressed_ == Tracker::Pressed && obOn_ != 0 && !root().fromDrag) pick(obOn_);
         fromPressed_ = Tracker::Armed;

@@ -24,6 +24,13 @@ struct ConstructionRow {
 extern const std::array<ConstructionRow, shell::itemCount> constructionRows;
 const ConstructionRow& constructionRowOf(shell::Item item);
 
+/// Where the parts of construction markers that stand side by side are drawn: every ring under every level
+/// badge, and every badge under every name and countdown, so that no marker hides what a neighbour says.
+struct MarkerLayers {
+    widgets::Widget* rings = nullptr;
+    widgets::Widget* badges = nullptr;
+};
+
 /// The spinning marker that construction mode lays over an upgradable object: its ring `boxx`, its name
 /// `txx_1`, its level `lvlBoxx` and its countdown `timerBoxx`. Its origin is the middle of the ring.
 class ConstructionMarker : public widgets::Widget {
@@ -31,16 +38,21 @@ public:
     static constexpr double reach = 70;
     enum Ring { Normal = 1, Highlighted = 2 };
 
-    explicit ConstructionMarker(GameRoot& root);
+    /// Without layers, the marker draws all its parts itself.
+    explicit ConstructionMarker(GameRoot& root, MarkerLayers layers = {});
 
     /// One frame of it: the ring turns, and the texts follow the object's record.
     void show(shell::Item item, texts::Text name, int level, bool highlighted);
     void hideCountdown();
+    stage::Field field(std::string_view name) override;
 
 private:
+    /// Each stands where the marker does, unturned, and is cut off where the marker is.
+    widgets::Widget& ringPlace_;
+    widgets::Widget& badgePlace_;
     stage::Clip& ring_;
-    stage::TextField& name_;
     LevelBadge& level_;
+    stage::TextField& name_;
     stage::TextField& countdown_;
 };
 

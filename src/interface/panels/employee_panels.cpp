@@ -129,7 +129,8 @@ void LevelUpPanel::setUp() {
 void LevelUpPanel::update() {
     price_->setNumber(price(), "$ ");
     double share = 0.11;
-    for (stage::Node* line : bonuses_) stage::ease(line->x, 0, std::exchange(share, share - 0.02));
+    for (stage::Node* line : bonuses_)
+        slideIn(*line, 0, std::exchange(share, share - 0.02), insideFrame(frameBox));
     if (cancelled()) open(Panel::EmployeeCard);
     if (confirm_->takePress()) train();
 }

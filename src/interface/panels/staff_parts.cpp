@@ -55,6 +55,11 @@ widgets::Figure& addSpotlitFigure(widgets::Widget& parent, std::string name, Poi
     return figure;
 }
 
+void slideIn(stage::Node& line, double restingX, double share, const stage::Rect& window) {
+    stage::ease(line.x, restingX, share);
+    line.mask = window.moved(Point{} - line.position());
+}
+
 EmployeePanel::EmployeePanel(GameRoot& root, std::string symbol, Point slideFrom, std::string_view title,
                              widgets::Motion motion)
     : Page(root, std::move(symbol), slideFrom), row_(root.staffRow()) {

@@ -24,6 +24,16 @@ private:
 widgets::Figure& addSpotlitFigure(widgets::Widget& parent, std::string name, stage::Point feet,
                                   const widgets::Look& look, widgets::Motion motion, double scale = 2.3);
 
+/// Eases a line that comes in from the right towards its resting x, by `share` of the way, and shows nothing
+/// of it beyond `window` (the inside of the panel's frame, in the panel's coordinates): it passes under the
+/// frame's border rather than over it.
+void slideIn(stage::Node& line, double restingX, double share, const stage::Rect& window);
+
+/// Inside the border of a frame that `Page::addFrame` draws around `box`.
+constexpr stage::Rect insideFrame(const stage::Rect& box) {
+    return box.inset(12);
+}
+
 /// A panel about the employee whom `staffTypee` and `staff` name: figure on the left, name and role above
 /// the column on the right.
 class EmployeePanel : public widgets::Page {

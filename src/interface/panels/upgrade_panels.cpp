@@ -30,6 +30,8 @@ namespace style = widgets::style;
 constexpr int previewFrames = 30;
 constexpr double mostShake = 6;
 constexpr Point objectSpot{200, 240};
+/// The card of the object upgrade panel, right of the object that it sells.
+constexpr Rect cardBox{396, 36, 388, 432};
 constexpr int bonusCount = 3;
 /// Bonus lines wait this far to the right until they glide in.
 constexpr double bonusesAway = 2000;
@@ -124,7 +126,7 @@ void Burst::frameScript(int frame) {
 
 ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
     : Page(root, "panell_52", slide::fromLeft), item_(root.constructionWhat) {
-    constexpr Rect box{396, 36, 388, 432};
+    constexpr Rect box = cardBox;
     const Text name = constructionRowOf(item_).name;
     marker_ = &add<ConstructionMarker>("ob", root);
     smoke_ = &marker_->add<Burst>("smoke", root, "construction/puff", 0.5, 1.3, 16);
@@ -184,7 +186,7 @@ void ObjectUpgradePanel::update() {
     for (int n : oneTo(bonusCount)) {
         Widget& line = *bonuses_[n - 1];
         line.visible = bonusesOf(item_)[n - 1] != Text{};
-        stage::ease(line.x, bonusPlaces_[n - 1], std::exchange(share, share - 0.02));
+        slideIn(line, bonusPlaces_[n - 1], std::exchange(share, share - 0.02), insideFrame(cardBox));
     }
 
     if (cancel_->takePress()) backButton()->act = true;

@@ -84,7 +84,7 @@ TEST_F(Guests, TheOfficerFindsTheBossAndNoTipTalksOverHim) {
     invite(officerSlot, Kind::Officer);
     ASSERT_TRUE(says(Line::OfficerDemand));
 
-    userVars()[key::bills(shell::Bill::Police)] = 200;
+    userVars()[key::bills(shell::Bill::Taxes)] = 300;
     root().duvodTipTimer = 0;
     frames(20);
     EXPECT_EQ(root().dialOn, Line::OfficerDemand);
@@ -123,6 +123,20 @@ TEST_F(Guests, ARaidTakesTheWomenOutByTheEntranceWhateverTheyWear) {
     }
     EXPECT_GE(userVars()[key::staffBreak({shell::StaffType::Stripper, 8})], 3600);
     EXPECT_TRUE(bouncer.idle());
+}
+
+TEST_F(Guests, InHisOfficeTheBossRemindsOfTheBillsPaidThereButNotOfTheOfficers) {
+    Character& boss = slot(bossSlot);
+    boss.zoneIn = boss.zoneGo = boss.currentZone = Zone::Office;
+    boss.moveTo(scene(root()).positionOf(idOf(Zone::Office)));
+    boss.waitFor(1e6);
+    userVars()[key::bills(shell::Bill::Police)] = 200;
+    root().duvodTipTimer = 0;
+    frames(40);
+    EXPECT_EQ(root().dialOn, Line::None) << "the officer's bill is settled with him, not in the office";
+
+    userVars()[key::bills(shell::Bill::Staff)] = 12;
+    EXPECT_TRUE(says(Line::TipBillDue, 1));
 }
 
 TEST_F(Guests, TheBossTellsHisJokesInTurnAtTheStaffDoor) {
