@@ -25,6 +25,8 @@ constexpr double bubbleRadius = 30;
 constexpr Rect figure{-26, -130, 52, 130};
 /// The tip goes this far into what it points at, so that a tap on the tip lands there.
 constexpr double tipInside = 2;
+/// A prop's picture leaves a margin around what it draws.
+constexpr double propMargin = 12;
 
 double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -59,15 +61,17 @@ Aimed aimAt(const GameRoot& root, Point anchor, Point tail) {
         const Rect bubble = Rect::around(anchor, 2 * bubbleRadius, 2 * bubbleRadius);
         return {bubble, anchor + tail * (bubbleRadius - tipInside)};
     }
-    Rect shape = Rect::around(anchor, 0, 0);
     if (root.arrow.family == shell::SceneId::Character) {
         const Character& who = cnt.character(root.arrow.number);
         const double lift = who.anims() != nullptr ? who.anims()->y : 0;
-        shape = figure.moved(anchor + Point{0, lift});
-    } else if (const stage::Node* prop = cnt.find(root.arrow); prop != nullptr && !prop->bounds().empty()) {
-        shape = prop->stageBounds();
+        const Rect shape = figure.moved(anchor + Point{0, lift});
+        return {shape, edgeOf(shape, tail) - tail * tipInside};
     }
-    return {shape, edgeOf(shape, tail) - tail * tipInside};
+    if (const stage::Node* prop = cnt.find(root.arrow); prop != nullptr && !prop->bounds().empty()) {
+        const Rect shape = prop->stageBounds();
+        return {shape, edgeOf(shape, tail) - tail * propMargin};
+    }
+    return {Rect::around(anchor, 0, 0), anchor};
 }
 
 /// The picture's turn for it to point along `way`: drawn, it points down at its origin.

@@ -23,11 +23,14 @@ bool near(const std::vector<Rect>& some, const std::vector<Rect>& others, double
     });
 }
 
+/// Where the message's outline only grazes something, as the glow of its frame may, nothing is covered.
+constexpr double sliver = 4;
+
 double covered(const Rect& drawn, const std::vector<Rect>& parts) {
     double area = 0;
     for (const Rect& part : parts) {
         const Rect shared = drawn.intersected(part);
-        if (!shared.empty()) area += shared.width * shared.height;
+        if (shared.width > sliver && shared.height > sliver) area += shared.width * shared.height;
     }
     return area;
 }
