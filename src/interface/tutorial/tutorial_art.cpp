@@ -16,8 +16,8 @@ constexpr Rect bannerBox{-TutorialMessage::bannerWidth / 2, -TutorialMessage::ba
                          TutorialMessage::bannerWidth, TutorialMessage::bannerHeight};
 constexpr Rect asideBox{-125, -56, 250, 112};
 constexpr Rect noticeBox{-320, -150, 640, 300};
-/// The boss leans out of the banner's left end; the text keeps to the right of him.
-constexpr Rect bannerText{-150, -38, 362, 76};
+/// The boss leans out of the banner's left end; the text keeps between him and the chevrons.
+constexpr Rect bannerText{-150, -38, 352, 76};
 constexpr Rect asideText{-110, -46, 220, 92};
 /// The officer fills the notice's left side and its button the lower right corner.
 constexpr Rect noticeText{-100, -132, 400, 200};
