@@ -404,11 +404,13 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
 }
 
 /// Every lesson in each of its states, in the languages whose texts run longest, read from the right or are
-/// set in another script.
+/// set in another script: a folder for each language beside the group's own, so that each has its sheet.
 void shootLessons(const std::filesystem::path& folder) {
     for (const texts::Language language : {texts::Language::English, texts::Language::German,
                                            texts::Language::Arabic, texts::Language::Japanese}) {
-        const std::filesystem::path into = folder / std::string(texts::languageCode(language));
+        const std::filesystem::path into =
+            folder.parent_path() /
+            (folder.filename().string() + "-" + std::string(texts::languageCode(language)));
         shootFirstLessons(into, language);
         shootLaterLessons(into, language);
     }
