@@ -62,7 +62,7 @@ Aimed aimAt(const GameRoot& root, Point anchor, Point tail) {
         return {bubble, anchor + tail * (bubbleRadius - tipInside)};
     }
     if (root.arrow.family == shell::SceneId::Character) {
-        const Character& who = cnt.character(root.arrow.number);
+        const Character& who = cnt.character(std::clamp(root.arrow.number, 1, shell::characterSlots));
         const double lift = who.anims() != nullptr ? who.anims()->y : 0;
         const Rect shape = figure.moved(anchor + Point{0, lift});
         return {shape, edgeOf(shape, tail) - tail * tipInside};
