@@ -8,10 +8,14 @@
 #include "club/overlay/selection_box.h"
 #include "club/overlay/tutorial_pointer.h"
 #include "club/scene/scene.h"
+#include "desktop/typesetter.h"
+#include "interface/tutorial/tutorial_art.h"
+#include "shell/tables.h"
 #include "shell/wording.h"
 #include "stage/stage.h"
 #include "support/new_player.h"
 #include "support/running_club.h"
+#include "texts/language.h"
 #include "texts/upper_case.h"
 
 namespace velmora::interface {
@@ -720,6 +724,66 @@ TEST_P(OfficeLesson, TheOfficesArrowAndMessageHideNoEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, OfficeLesson,
                          ::testing::Values(std::pair{4, 3}, std::pair{5, 1}, std::pair{9, 4}));
+
+/// What each kind of card says, as the steps put it together.
+struct Said {
+    TutorialMessage::Layout layout;
+    std::vector<texts::Text> parts;
+    std::string between = "\n";
+};
+
+class LessonTexts : public testing::RunningClub, public ::testing::WithParamInterface<texts::Language> {};
+
+TEST_P(LessonTexts, EachMessageFitsItsCardInEveryLanguage) {
+    using texts::Text;
+    using Layout = TutorialMessage::Layout;
+    root.langue = GetParam();
+    std::string_view longestName;
+    for (int name = 1; !shell::givenName(name).empty(); ++name) {
+        if (shell::givenName(name).size() > longestName.size()) longestName = shell::givenName(name);
+    }
+    const std::vector<Said> said{
+        {Layout::Banner, {Text::TutorialSendStripper}},
+        {Layout::Banner, {Text::TutorialSendBarmaid}},
+        {Layout::Banner, {Text::TutorialMainObjective, Text::TutorialBecomeBest}},
+        {Layout::Aside, {Text::TutorialCheckRank}},
+        {Layout::Banner, {Text::TutorialPromote}},
+        {Layout::Banner, {Text::TutorialMoreClients}},
+        {Layout::Banner, {Text::TutorialUpgradeStaff, Text::TutorialStaffBenefit}},
+        // The longest name that an employee is given stands in the middle.
+        {Layout::Banner,
+         {Text::TutorialGreat, Text::TutorialWillLevelUp},
+         "\n" + texts::upperCase(longestName) + " "},
+        {Layout::Banner, {Text::UpgradeClub, Text::TutorialClubBenefit}},
+        {Layout::Banner, {Text::TutorialNoLiquor, Text::TutorialFillFridge}},
+        {Layout::Banner, {Text::TutorialPayBills, Text::TutorialBillsReason}, " >   "},
+        {Layout::Banner, {Text::TutorialCollectCash}},
+        {Layout::Banner, {Text::TutorialDirtyTable}},
+        {Layout::Banner, {Text::TutorialDirtyFloor}},
+        {Layout::Banner, {Text::TutorialFight}},
+        {Layout::Notice, {Text::TutorialPolice}},
+        {Layout::Banner, {Text::TutorialHarassment}},
+        {Layout::Banner, {Text::TutorialWaitingForOrders}},
+        {Layout::Banner, {Text::TutorialShiftDone}},
+    };
+    desktop::Typesetter typesetter;
+    const std::string_view language = texts::languageCode(GetParam());
+    for (const Said& one : said) {
+        std::string text;
+        for (const Text part : one.parts)
+            text += (text.empty() ? "" : one.between) + shell::tx(root, part, shell::Case::Upper);
+        TutorialMessage message(root, one.layout);
+        message.show(text);
+        const auto& field = dynamic_cast<const stage::TextField&>(*message.child("txx"));
+        const desktop::TextFit fit = typesetter.measure(field.block(), language);
+        EXPECT_FALSE(fit.overflows) << text;
+        EXPECT_FALSE(fit.breaksWord) << text;
+        EXPECT_FALSE(fit.lacksGlyphs) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LessonTexts, ::testing::ValuesIn(texts::allLanguages),
+                         [](const auto& info) { return std::string(texts::languageCode(info.param)); });
 
 }  // namespace
 }  // namespace velmora::interface
