@@ -6,11 +6,16 @@
 #include "club/overlay/interface_layer.h"
 #include "club/overlay/scene_overlay.h"
 #include "club/overlay/selection_box.h"
+#include "club/overlay/tutorial_pointer.h"
 #include "club/scene/scene.h"
+#include "desktop/typesetter.h"
+#include "interface/tutorial/tutorial_art.h"
+#include "shell/tables.h"
 #include "shell/wording.h"
 #include "stage/stage.h"
 #include "support/new_player.h"
 #include "support/running_club.h"
+#include "texts/language.h"
 #include "texts/upper_case.h"
 
 namespace velmora::interface {
@@ -547,6 +552,238 @@ TEST_F(TutorialStep, TheTrainingMessageKeepsOffTheSelectionBox) {
     ASSERT_TRUE(selection.shown());
     EXPECT_FALSE(overlaps(messageBox(root, "msg"), selection.stageBounds()));
 }
+
+/// What the pointer shows, as the screen stands now.
+club::PointerLayout pointerNow(const GameRoot& root) {
+    return club::interr(root).gameplay.arrow->layout();
+}
+
+void tapAt(GameRoot& root, testing::TestGame& game, stage::Point at) {
+    root.display.input().press(at);
+    root.display.input().release();
+    game.frames(4);
+}
+
+/// A lesson that points at a prop's bubble, what brings it on, and the panel that the bubble opens.
+struct BubbleCase {
+    int step;
+    SceneId prop;
+    Panel opens;
+    std::function<void(shell::Record&)> incident;
+};
+
+class BubbleLesson : public TutorialStep, public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(BubbleLesson, ThePointerShowsTheWholeBubbleAndATapOnItsTipOpensIt) {
+    const BubbleCase& test = GetParam();
+    test.incident(userVars);
+    launch(test.step);
+    root.camWhat = test.prop;
+    game.frames(60);
+    const club::PointerLayout pointer = pointerNow(root);
+    ASSERT_TRUE(pointer.shown && !pointer.atEdge) << "the bubble is in view";
+    const club::Scene& cnt = club::scene(root);
+    const stage::Point bubble = cnt.onScreen(cnt.positionOf(test.prop));
+    EXPECT_NEAR(std::hypot(pointer.tip.x - bubble.x, pointer.tip.y - bubble.y), 30, 3) << "on the rim";
+    // Nothing of the arrow's picture comes within the icon in the bubble's middle.
+    const stage::Node& picture = *club::interr(root).gameplay.arrow->children().front();
+    const stage::Point centre = picture.fromStage(bubble);
+    const stage::Rect box = picture.bounds();
+    const double apart = std::hypot(std::max({box.x - centre.x, 0.0, centre.x - box.right()}),
+                                    std::max({box.y - centre.y, 0.0, centre.y - box.bottom()}));
+    EXPECT_GT(apart, 18) << "the icon shows whole";
+    EXPECT_GT(pointer.reach.bottom(), bubble.y) << "from below and to the right, as the offsets say";
+    EXPECT_GT(pointer.reach.right(), bubble.x);
+    for (const stage::Rect& covered : {pointer.reach, pointer.target})
+        EXPECT_FALSE(overlaps(messageBox(root, "msg"), covered));
+    tapAt(root, game, pointer.tip);
+    EXPECT_EQ(club::panel(root), test.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, BubbleLesson,
+    ::testing::Values(BubbleCase{4,
+                                 {SceneId::Office},
+                                 Panel::Office,
+                                 [](shell::Record& userVars) { userVars[key::safeCash] = 40; }},
+                      BubbleCase{7, {SceneId::Construction}, Panel::Construction, [](shell::Record&) {}},
+                      BubbleCase{8,
+                                 {SceneId::Fridge},
+                                 Panel::LiquorStock,
+                                 [](shell::Record& userVars) { userVars[key::beersInventory] = 0; }},
+                      BubbleCase{10, {SceneId::Safe}, Panel::Safe, [](shell::Record& userVars) {
+                                     userVars[key::safeCash] = 25;
+                                 }}));
+
+TEST_F(TutorialStep, AMessageKeepsItsPlaceWhileItsPointerBobsAndTheHudBarShows) {
+    userVars[key::beersInventory] = 0;
+    launch(8);
+    game.frames(60);
+    ASSERT_TRUE(club::interr(root).panell.visible) << "this lesson leaves the HUD bar up";
+    const stage::Rect first = messageBox(root, "msg");
+    ASSERT_FALSE(first.empty());
+    int moved = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.frames(1);
+        if (messageBox(root, "msg") != first) ++moved;
+        const club::PointerLayout pointer = pointerNow(root);
+        EXPECT_FALSE(overlaps(first, pointer.reach) || overlaps(first, pointer.target)) << "frame " << frame;
+    }
+    EXPECT_EQ(moved, 0) << "frames on which the message moved";
+}
+
+TEST_F(TutorialStep, ThePointerStandsOverTheHeadOfWhomItShows) {
+    hireOnShift({shell::StaffType::Barmaid, 1});
+    launch(6);
+    ASSERT_TRUE(game.until([&] { return userVars[key::tuto(6)] == 3; }, 600));
+    game.frames(30);
+    const club::PointerLayout pointer = pointerNow(root);
+    ASSERT_TRUE(pointer.shown && !pointer.atEdge);
+    EXPECT_LE(pointer.reach.bottom(), pointer.target.y + 8) << "no lower than the top of the hair";
+    EXPECT_NEAR(pointer.tip.y, pointer.target.y, 3) << "its tip on the head";
+    EXPECT_NEAR(pointer.tip.x, pointer.target.centre().x, 1);
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), pointer.target));
+    const int who = root.arrow.number;
+    tapAt(root, game, pointer.target.centre());
+    EXPECT_EQ(root.persoOn, who) << "a tap on whom it shows reaches them";
+}
+
+TEST_F(TutorialStep, AMessageThatComesUpOverADialogueStandsClearOfItAndOfThePointerToCome) {
+    enter();
+    club::dialGo(root, texts::Line::PromotionAvailable);
+    userVars.setFlag(key::tuto(5), false);
+    ASSERT_TRUE(game.until([&] { return shown() == 5; }, 40));
+    game.frames(30);
+    ASSERT_NE(root.dialOn, texts::Line::None);
+    const stage::Rect shown = messageBox(root, "msg");
+    EXPECT_FALSE(overlaps(shown, club::interr(root).dial.stageBounds()));
+    root.dialOn = texts::Line::None;
+    game.frames(30);
+    const club::PointerLayout pointer = pointerNow(root);
+    ASSERT_TRUE(club::interr(root).gameplay.arrow->shown());
+    EXPECT_EQ(messageBox(root, "msg"), shown) << "it stood clear of the pointer already";
+    EXPECT_FALSE(overlaps(shown, pointer.reach));
+}
+
+TEST_F(TutorialStep, ThePoliceNoticeWaitsBehindAnOpenLine) {
+    userVars[key::billsTimer(shell::Bill::Police)] = 1;
+    launch(14);
+    game.frames(140);
+    club::dialGo(root, texts::Line::StaffUnpaid);
+    game.frames(30);
+    EXPECT_EQ(userVars[key::tuto(14)], 3) << "the notice is due";
+    EXPECT_TRUE(root.pausedd);
+    EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "0");
+    root.dialOn = texts::Line::None;
+    game.frames(2);
+    EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "1");
+}
+
+TEST_F(TutorialStep, TheHandFadesOnceTheBinderIsInViewAndComesBackWhenItIsNot) {
+    launch(2);
+    ASSERT_TRUE(game.until(
+        [&] {
+            root.dialOn = texts::Line::None;
+            return root.arrow == SceneId{SceneId::Binder};
+        },
+        400));
+    const auto caption = [&] { return get("interr.tuto.boxx_12.hand.caption.visible"); };
+    root.camWhat = SceneId{SceneId::Binder};
+    game.frames(40);
+    ASSERT_FALSE(pointerNow(root).atEdge);
+    EXPECT_EQ(caption(), "0") << "nothing more to drag";
+    root.camWhat = SceneId{SceneId::Parking};
+    game.frames(40);
+    ASSERT_TRUE(pointerNow(root).atEdge);
+    EXPECT_EQ(caption(), "1");
+}
+
+/// The lessons that lead through the office, and the one entry that each leaves usable.
+class OfficeLesson : public TutorialStep, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(OfficeLesson, TheOfficesArrowAndMessageHideNoEntry) {
+    const auto [step, usable] = GetParam();
+    userVars[key::safeCash] = 40;
+    userVars[key::billsWarnings(shell::Bill::Staff)] = 1;
+    launch(step);
+    game.frames(10);
+    open(Panel::Office);
+    game.frames(30);
+    const widgets::Page& menu = *club::interr(root).panell.page();
+    const stage::Node& arrow = *menu.child("arrow");
+    ASSERT_TRUE(arrow.shown());
+    for (int entry = 0; entry <= 4; ++entry) {
+        const stage::Node* tile = menu.child("mc_" + std::to_string(entry));
+        ASSERT_NE(tile, nullptr);
+        if (entry != usable) {
+            EXPECT_FALSE(overlaps(arrow.stageBounds(), tile->stageBounds())) << "entry " << entry;
+        }
+        EXPECT_FALSE(overlaps(messageBox(root, "msg2"), tile->stageBounds())) << "entry " << entry;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OfficeLesson,
+                         ::testing::Values(std::pair{4, 3}, std::pair{5, 1}, std::pair{9, 4}));
+
+/// What each kind of card says, as the steps put it together.
+struct Said {
+    TutorialMessage::Layout layout;
+    std::vector<texts::Text> parts;
+    std::string between = "\n";
+};
+
+class LessonTexts : public testing::RunningClub, public ::testing::WithParamInterface<texts::Language> {};
+
+TEST_P(LessonTexts, EachMessageFitsItsCardInEveryLanguage) {
+    using texts::Text;
+    using Layout = TutorialMessage::Layout;
+    root.langue = GetParam();
+    std::string_view longestName;
+    for (int name = 1; !shell::givenName(name).empty(); ++name) {
+        if (shell::givenName(name).size() > longestName.size()) longestName = shell::givenName(name);
+    }
+    const std::vector<Said> said{
+        {Layout::Banner, {Text::TutorialSendStripper}},
+        {Layout::Banner, {Text::TutorialSendBarmaid}},
+        {Layout::Banner, {Text::TutorialMainObjective, Text::TutorialBecomeBest}},
+        {Layout::Aside, {Text::TutorialCheckRank}},
+        {Layout::Banner, {Text::TutorialPromote}},
+        {Layout::Banner, {Text::TutorialMoreClients}},
+        {Layout::Banner, {Text::TutorialUpgradeStaff, Text::TutorialStaffBenefit}},
+        // The longest name that an employee is given stands in the middle.
+        {Layout::Banner,
+         {Text::TutorialGreat, Text::TutorialWillLevelUp},
+         "\n" + texts::upperCase(longestName) + " "},
+        {Layout::Banner, {Text::UpgradeClub, Text::TutorialClubBenefit}},
+        {Layout::Banner, {Text::TutorialNoLiquor, Text::TutorialFillFridge}},
+        {Layout::Banner, {Text::TutorialPayBills, Text::TutorialBillsReason}, " >   "},
+        {Layout::Banner, {Text::TutorialCollectCash}},
+        {Layout::Banner, {Text::TutorialDirtyTable}},
+        {Layout::Banner, {Text::TutorialDirtyFloor}},
+        {Layout::Banner, {Text::TutorialFight}},
+        {Layout::Notice, {Text::TutorialPolice}},
+        {Layout::Banner, {Text::TutorialHarassment}},
+        {Layout::Banner, {Text::TutorialWaitingForOrders}},
+        {Layout::Banner, {Text::TutorialShiftDone}},
+    };
+    desktop::Typesetter typesetter;
+    const std::string_view language = texts::languageCode(GetParam());
+    for (const Said& one : said) {
+        std::string text;
+        for (const Text part : one.parts)
+            text += (text.empty() ? "" : one.between) + shell::tx(root, part, shell::Case::Upper);
+        TutorialMessage message(root, one.layout);
+        message.show(text);
+        const auto& field = dynamic_cast<const stage::TextField&>(*message.child("txx"));
+        const desktop::TextFit fit = typesetter.measure(field.block(), language);
+        EXPECT_FALSE(fit.overflows) << text;
+        EXPECT_FALSE(fit.breaksWord) << text;
+        EXPECT_FALSE(fit.lacksGlyphs) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LessonTexts, ::testing::ValuesIn(texts::allLanguages),
+                         [](const auto& info) { return std::string(texts::languageCode(info.param)); });
 
 }  // namespace
 }  // namespace velmora::interface

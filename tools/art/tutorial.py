@@ -1,4 +1,4 @@
-"""The tutorial's pictures: the boss's message card, the police notice, the hand that drags the view, its
+"""The tutorial's pictures: the boss's message card and its smaller one, the police notice, the hand that drags the view, its
 caption tag, and the badges that show the mark and the clock that a message talks about.
 
 Run from anywhere: python3 tools/art/tutorial.py
@@ -49,6 +49,16 @@ def message():
          line(f"M{x + 108} {y + 10}L{x + 95} {y + h - 12}", GOLD, 1.4, opacity=0.8),
          *chevrons,
          neon_frame(x - 2, y - 2, w + 4, h + 4, 24, PINK))
+
+
+def aside():
+    """A smaller card of the boss's, for a word over a panel in which he stands already."""
+    w, h = 250, 112
+    x, y = -w / 2, -h / 2
+    save("tutorial/aside", (x - 8, y - 8, w + 16, h + 18),
+         card_body(x, y, w, h, 20),
+         ellipse(x + 40, y + 20, 70, 34, radial((0, PINK, 0.3), (1, VELVET, 0))),
+         neon_frame(x - 2, y - 2, w + 4, h + 4, 22, PINK))
 
 
 def notice():
@@ -148,6 +158,7 @@ def mark():
 
 if __name__ == "__main__":
     message()
+    aside()
     notice()
     hand()
     swipe()

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 #include "club/characters/character.h"
+#include "club/overlay/feedback.h"
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "desktop/process.h"
@@ -15,6 +17,7 @@
 #include "interface/panel_host.h"
 #include "shell/keys.h"
 #include "shell/navigation.h"
+#include "texts/language.h"
 
 // Takes a picture of every page of the menus, every panel and every step of the tutorial, each in a game of
 // its own kind, so that they can be laid side by side and judged together.
@@ -203,6 +206,216 @@ void shootTutorial(const std::filesystem::path& folder) {
     }
 }
 
+/// A new game from the first frame in the club, and the first two lessons in each of their states.
+void shootFirstLessons(const std::filesystem::path& folder, texts::Language language) {
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    drive::Driver& driver = camera.driver();
+    root.langue = language;
+    root.userVars = shell::Record::newGame(root.random);
+    root.userVars.setFlag(key::tuto(1), true);
+    shell::gotoGameplay(root);
+    // The owner's lines are read and tapped away as they come.
+    const auto waitFor = [&](const std::function<bool()>& reached, int most, bool reading = true) {
+        for (int frame = 0; frame < most && !reached(); frame += 5) {
+            driver.frames(5);
+            if (reading) dismissDialogue(driver);
+        }
+        driver.frames(messageFrames);
+    };
+    waitFor([&] { return root.dialOn != texts::Line::None; }, 400, false);
+    driver.frames(20);
+    camera.shoot("02-boss-speaks");
+    root.dialOn = texts::Line::None;
+    waitFor([&] { return root.arrow.family == shell::SceneId::Binder; }, 200);
+    driver.frames(20);
+    camera.shoot("02-hand");
+    // The player drags the view until the binder shows.
+    root.camWhat = {shell::SceneId::Binder};
+    driver.frames(40);
+    root.camWhat = {};
+    driver.frames(10);
+    camera.shoot("02-binder-in-view");
+    for (const shell::StaffType type : shell::staffTypes) {
+        club::openPanel(root, shell::Panel::Roster);
+        driver.frames(10);
+        root.userVars.setFlag(key::staff({type, 1}), true);
+        root.userVars.setFlag(key::staffShift({type, 1}), true);
+        driver.frames(5);
+    }
+    club::closePanel(root);
+    waitFor([&] { return club::tutorialStep(root) == 3; }, 3000);
+    // The achievement for opening comes in as the first orders are asked for.
+    waitFor([&] { return root.arrow.family == shell::SceneId::Character; }, 600);
+    root.achiv = 1;
+    root.achivTimer = 240;
+    driver.frames(15);
+    camera.shoot("03-stripper-and-banner");
+    driver.frames(240);
+    camera.shoot("03-stripper-away");
+    // The player drags the view to her.
+    const int dancer = root.arrow.number;
+    root.camWhat = root.arrow;
+    driver.frames(40);
+    root.camWhat = {};
+    driver.frames(10);
+    camera.shoot("03-stripper");
+    root.persoOn = dancer;
+    driver.frames(10);
+    camera.shoot("03-selected");
+    try {
+        driver.tap("interr.gameplay.persoOn.mc_1");
+    } catch (const std::runtime_error&) {
+        club::scene(root).character(dancer).action = club::Action::PoleDance;
+    }
+    waitFor([&] { return root.arrow.family == shell::SceneId::Character; }, 600);
+    root.camWhat = root.arrow;
+    driver.frames(40);
+    root.camWhat = {};
+    driver.frames(10);
+    camera.shoot("03-barmaid");
+}
+
+/// Brings the step on and waits for its message, or as long as a step waits before it shows one.
+void showLesson(drive::Driver& driver, int step) {
+    GameRoot& root = driver.game().root();
+    root.userVars.setFlag(key::tuto(step), false);
+    club::showTutorialStep(root, step);
+    driver.frames(60);
+}
+
+void endLesson(drive::Driver& driver) {
+    GameRoot& root = driver.game().root();
+    if (const int step = club::tutorialStep(root); step != 0) root.userVars.setFlag(key::tuto(step), true);
+    club::showTutorialStep(root, 0);
+    club::closePanel(root);
+    root.dialOn = texts::Line::None;
+    root.pausedd = false;
+    root.persoOn = 0;
+    root.arrow = {};
+    root.camWhat = {};
+    driver.frames(20);
+}
+
+/// The lessons of a running club, in each of their states.
+void shootLaterLessons(const std::filesystem::path& folder, texts::Language language) {
+    Camera camera(folder);
+    GameRoot& root = camera.root();
+    drive::Driver& driver = camera.driver();
+    buyClub(root);
+    root.langue = language;
+    for (const shell::Row row : shell::allRows) {
+        if (root.userVars.hired(row)) root.userVars.setFlag(key::staffShift(row), true);
+    }
+    shell::gotoGameplay(root);
+    driver.frames(settlingFrames);
+    const auto open = [&](shell::Panel panel, const std::string& name) {
+        club::openPanel(root, panel);
+        driver.frames(panelFrames);
+        if (!name.empty()) camera.shoot(name);
+    };
+    using shell::Panel;
+    using shell::SceneId;
+
+    root.userVars[key::safeCash] = 40;
+    showLesson(driver, 4);
+    camera.shoot("04-office-away");
+    root.camWhat = {SceneId::Office};
+    driver.frames(40);
+    camera.shoot("04-office");
+    open(Panel::Office, "04-menu");
+    endLesson(driver);
+
+    // The dialogue that says a promotion is to be had is still open when the lesson comes.
+    club::dialGo(root, texts::Line::PromotionAvailable);
+    showLesson(driver, 5);
+    camera.shoot("05-over-the-dialogue");
+    root.dialOn = texts::Line::None;
+    driver.frames(30);
+    camera.shoot("05-office");
+    open(Panel::Office, "05-menu");
+    open(Panel::Promotions, "");
+    open(Panel::NotorietyGain, "");
+    club::closePanel(root);
+    driver.frames(20);
+    camera.shoot("05-more-clients");
+    endLesson(driver);
+
+    showLesson(driver, 6);
+    for (int frame = 0; frame < 600 && root.userVars[key::tuto(6)] != 3; frame += 10) driver.frames(10);
+    driver.frames(30);
+    camera.shoot("06-employee");
+    root.persoOn = root.arrow.number;
+    driver.frames(20);
+    camera.shoot("06-selected");
+    endLesson(driver);
+
+    showLesson(driver, 7);
+    camera.shoot("07-construction");
+    endLesson(driver);
+
+    root.userVars[key::beersInventory] = 0;
+    showLesson(driver, 8);
+    camera.shoot("08-fridge");
+    endLesson(driver);
+
+    root.userVars[key::billsWarnings(shell::Bill::Staff)] = 1;
+    showLesson(driver, 9);
+    camera.shoot("09-office");
+    open(Panel::Office, "09-menu");
+    endLesson(driver);
+
+    root.userVars[key::safeCash] = 25;
+    showLesson(driver, 10);
+    camera.shoot("10-safe");
+    endLesson(driver);
+
+    root.userVars[key::tableBeers(5)] = 6;
+    showLesson(driver, 11);
+    camera.shoot("11-table");
+    endLesson(driver);
+
+    showLesson(driver, 12);
+    camera.shoot("12-toilets");
+    endLesson(driver);
+
+    // The staff's line is open when the police notice comes.
+    root.userVars.setFlag(key::tuto(14), false);
+    club::showTutorialStep(root, 14);
+    driver.frames(140);
+    club::dialGo(root, texts::Line::StaffUnpaid);
+    driver.frames(30);
+    camera.shoot("14-notice-over-the-dialogue");
+    root.dialOn = texts::Line::None;
+    driver.frames(30);
+    camera.shoot("14-notice");
+    endLesson(driver);
+
+    root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
+    showLesson(driver, 15);
+    camera.shoot("15-harasser");
+    endLesson(driver);
+
+    showLesson(driver, 16);
+    for (int frame = 0; frame < 3000 && root.userVars[key::tuto(16)] != 3; frame += 10) driver.frames(10);
+    driver.frames(messageFrames);
+    camera.shoot("16-waiting");
+    endLesson(driver);
+}
+
+/// Every lesson in each of its states, in the languages whose texts run longest, read from the right or are
+/// set in another script: a folder for each language beside the group's own, so that each has its sheet.
+void shootLessons(const std::filesystem::path& folder) {
+    for (const texts::Language language : {texts::Language::English, texts::Language::German,
+                                           texts::Language::Arabic, texts::Language::Japanese}) {
+        const std::filesystem::path into =
+            folder.parent_path() /
+            (folder.filename().string() + "-" + std::string(texts::languageCode(language)));
+        shootFirstLessons(into, language);
+        shootLaterLessons(into, language);
+    }
+}
+
 /// The club after a long while open, full of staff and guests.
 void shootBusyClub(const std::filesystem::path& folder) {
     Camera camera(folder);
@@ -276,9 +489,10 @@ struct Group {
     void (*shoot)(const std::filesystem::path&);
 };
 
-constexpr std::array groups{Group{"menus", shootMenus},   Group{"gift", shootDailyGift},
-                            Group{"panels", shootPanels}, Group{"tutorial", shootTutorial},
-                            Group{"club", shootBusyClub}, Group{"readme", shootForReadme}};
+constexpr std::array groups{Group{"menus", shootMenus},    Group{"gift", shootDailyGift},
+                            Group{"panels", shootPanels},  Group{"tutorial", shootTutorial},
+                            Group{"club", shootBusyClub},  Group{"readme", shootForReadme},
+                            Group{"lessons", shootLessons}};
 
 }  // namespace
 

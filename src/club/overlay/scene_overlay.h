@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/overlay/tutorial_pointer.h"
 #include "widgets/button.h"
 #include "widgets/labels.h"
 
@@ -19,19 +20,6 @@ private:
     void serve(Bubble& bubble);
 
     Numbered<Bubble*, 4> bubbles_{};
-};
-
-/// The tutorial's arrow: it bobs over its target, or points at it from the edge of the screen.
-class TutorialPointer : public widgets::Widget {
-public:
-    explicit TutorialPointer(GameRoot& root);
-    void run();
-
-protected:
-    void frameScript(int frame) override;
-
-private:
-    stage::Image& arrow_;
 };
 
 class ActivityFeed : public widgets::Widget {

@@ -119,7 +119,11 @@ void OfficeMenu::lockForTutorial() {
             if (number != usable) entries_[static_cast<std::size_t>(number)].first->setEnabled(false);
         }
         arrow_->visible = true;
-        arrowTarget_ = entries_[static_cast<std::size_t>(usable)].first->position() + Point{0, -76};
+        // From the outer side of the entry's column, where it hides no other entry's label.
+        const bool leftColumn = usable % 2 == 1;
+        arrowFrom_ = {leftColumn ? -1.0 : 1.0, 0};
+        arrowTarget_ =
+            entries_[static_cast<std::size_t>(usable)].first->position() + Point{arrowFrom_.x * 76, -30};
     }
 }
 
@@ -128,7 +132,7 @@ void OfficeMenu::setUp() {
 }
 
 void OfficeMenu::update() {
-    if (arrow_->visible) pointAt(*arrow_, arrowTarget_, root().display.frameCount());
+    if (arrow_->visible) pointAt(*arrow_, arrowTarget_, root().display.frameCount(), arrowFrom_);
     for (const auto& [button, leadsTo] : entries_) {
         if (!button->takePress()) continue;
         root().pausedd = false;

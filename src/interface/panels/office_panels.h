@@ -19,6 +19,7 @@ private:
     std::array<std::pair<widgets::Button*, shell::Panel>, 5> entries_{};
     stage::Image* arrow_ = nullptr;
     stage::Point arrowTarget_;
+    stage::Point arrowFrom_{0, -1};
 };
 
 /// The club's recurring bills, each paid on its own.

@@ -142,10 +142,7 @@ private:
     void start(StepVars& /*vars*/) override { confirm_.setIcon(widgets::Icon::Yes); }
 
     void advance(StepVars& vars) override {
-        // It keeps itself hidden whole until it shows its notice.
-        visible = vars.stade >= 2;
         if (vars.stade == 1 && runOut(vars)) {
-            visible = true;
             say(Text::TutorialPolice);
             police_.visible = confirm_.visible = true;
             root().pausedd = true;
@@ -154,8 +151,11 @@ private:
         }
         if (vars.stade == 2 && confirm_.takePress()) {
             root().pausedd = false;
-            end();
+            return end();
         }
+        // It keeps itself hidden whole until it shows its notice, and while a line of dialogue is open the
+        // notice waits behind it, since the two would not both fit.
+        visible = vars.stade >= 2 && root().dialOn == texts::Line::None;
     }
 
     stage::Image& police_;

@@ -14,9 +14,11 @@ using stage::Rect;
 
 constexpr Rect bannerBox{-TutorialMessage::bannerWidth / 2, -TutorialMessage::bannerHeight / 2,
                          TutorialMessage::bannerWidth, TutorialMessage::bannerHeight};
+constexpr Rect asideBox{-125, -56, 250, 112};
 constexpr Rect noticeBox{-320, -150, 640, 300};
-/// The boss leans out of the banner's left end; the text keeps to the right of him.
-constexpr Rect bannerText{-150, -38, 362, 76};
+/// The boss leans out of the banner's left end; the text keeps between him and the chevrons.
+constexpr Rect bannerText{-150, -38, 352, 76};
+constexpr Rect asideText{-110, -46, 220, 92};
 /// The officer fills the notice's left side and its button the lower right corner.
 constexpr Rect noticeText{-100, -132, 400, 200};
 
@@ -35,14 +37,27 @@ double smooth(double share) {
 }  // namespace
 
 TutorialMessage::TutorialMessage(GameRoot& root, Layout layout) : Widget(root), layout_(layout) {
-    const bool banner = layout == Layout::Banner;
-    addPicture(banner ? "tutorial/message" : "tutorial/notice");
-    if (banner) addPicture("portraits/boss", Point{bannerBox.x + 58, bannerBox.bottom() - 3}, 0.64);
-    const stage::TextStyle text = banner ? style::label.sized(20).aligned(stage::Align::Start)
-                                         : style::body.sized(18).aligned(stage::Align::Start);
-    txx_ = &addText("txx", banner ? bannerText : noticeText, text);
-    addShield(box());
+    switch (layout) {
+        case Layout::Banner:
+            addPicture("tutorial/message");
+            addPicture("portraits/boss", Point{bannerBox.x + 58, bannerBox.bottom() - 3}, 0.64);
+            txx_ = &addText("txx", bannerText, style::label.sized(20).aligned(stage::Align::Start));
+            break;
+        case Layout::Aside:
+            addPicture("tutorial/aside");
+            txx_ = &addText("txx", asideText, style::label.sized(19));
+            break;
+        case Layout::Notice:
+            addPicture("tutorial/notice");
+            txx_ = &addText("txx", noticeText, style::body.sized(18).aligned(stage::Align::Start));
+            break;
+    }
+    shield_ = &add<stage::HitArea>("", box());
     visible = false;
+}
+
+void TutorialMessage::takeTaps(bool taking) {
+    shield_->takesPointer = taking;
 }
 
 TutorialMessage::TutorialMessage(GameRoot& root, Layout layout, std::string symbol, texts::Text preset)
@@ -57,7 +72,12 @@ void TutorialMessage::show(std::string_view text) {
 }
 
 stage::Rect TutorialMessage::box() const {
-    return layout_ == Layout::Banner ? bannerBox : noticeBox;
+    switch (layout_) {
+        case Layout::Banner: return bannerBox;
+        case Layout::Aside: return asideBox;
+        case Layout::Notice: return noticeBox;
+    }
+    return bannerBox;
 }
 
 PoleDanceCaption::PoleDanceCaption(GameRoot& root)
@@ -90,6 +110,15 @@ void DragHand::prog() {
     hand_.moveTo(along * (dragReach * (share - 0.5)) + Point{0, down ? 6.0 : 0.0});
     hand_.setScale(down ? 0.92 : 1);
     hand_.alpha = down || now < pressed ? 1 : 0.35;
+
+    // Once what the pointer shows is in view there is nothing more to drag: the hand and its word fade,
+    // and come back should the view be dragged away from it again.
+    const bool inView = root().arrow && !pointer.layout().atEdge;
+    stage::ease(shown_, inView ? 0 : 1, 0.25);
+    for (stage::Node* part : {static_cast<stage::Node*>(&trail_), static_cast<stage::Node*>(&caption_)})
+        part->alpha = shown_;
+    hand_.alpha *= shown_;
+    caption_.visible = trail_.visible = hand_.visible = shown_ > 0.02;
 
     // It keeps to the half of the screen where the pointer is not.
     stage::ease(x, root().arrow && pointer.x < 400 ? 560 : 240, 0.2);

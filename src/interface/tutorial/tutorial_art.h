@@ -13,6 +13,8 @@ public:
     enum class Layout {
         /// A strip that stands clear of what the player is asked to tap.
         Banner,
+        /// A smaller card, for a word over a panel in which the boss stands already.
+        Aside,
         /// The middle of the screen, for a notice that the player confirms.
         Notice,
     };
@@ -26,6 +28,8 @@ public:
     /// Around the message's origin, which is its middle.
     stage::Rect box() const;
     Layout layout() const { return layout_; }
+    /// A message on its way to another place lets taps through, to whatever it passes over.
+    void takeTaps(bool taking);
 
     std::string symbol() const override { return symbol_; }
 
@@ -37,6 +41,7 @@ private:
     Layout layout_;
     std::string symbol_ = "TutorialMessage";
     stage::TextField* txx_ = nullptr;
+    stage::HitArea* shield_ = nullptr;
 };
 
 /// The caption holder that brings the first pole dance's instruction: the message of step 3.
@@ -61,6 +66,8 @@ private:
     stage::Image& hand_;
     HandCaption& caption_;
     int age_ = 0;
+    /// How much of the hand shows: all of it while the view has yet to be dragged.
+    double shown_ = 1;
 };
 
 /// The caption on the hand; it sets its text once, on its first position.

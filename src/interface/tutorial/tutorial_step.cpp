@@ -1,6 +1,6 @@
 #include "interface/tutorial/tutorial_step.h"
 
-#include <limits>
+#include <span>
 #include <utility>
 
 #include "club/overlay/announcements.h"
@@ -16,10 +16,20 @@ namespace {
 using stage::Point;
 using stage::Rect;
 
-/// Where a banner may stand, from the most welcome place down.
-constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}};
-/// The pointer's tip is its origin, and what it points at lies under the tip.
-constexpr double pointedReach = 60;
+/// Where each kind of message may stand, from the most welcome place down.
+constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}, Point{400, 122},
+                                  Point{400, 325}};
+constexpr std::array asidePlaces{Point{228, 384}, Point{572, 384}, Point{228, 124}, Point{572, 124}};
+constexpr std::array noticePlaces{stage::stageRect.centre()};
+
+std::span<const Point> placesOf(TutorialMessage::Layout layout) {
+    switch (layout) {
+        case TutorialMessage::Layout::Banner: return bannerPlaces;
+        case TutorialMessage::Layout::Aside: return asidePlaces;
+        case TutorialMessage::Layout::Notice: return noticePlaces;
+    }
+    return bannerPlaces;
+}
 
 std::unique_ptr<widgets::Widget> makeCue(GameRoot& root, Cue cue) {
     switch (cue) {
@@ -39,21 +49,15 @@ std::string_view cueName(Cue cue) {
     }
 }
 
-/// The buttons that can be pressed now, anywhere under `node`.
-void collectButtons(const stage::Node& node, std::vector<Rect>& into) {
+/// The buttons anywhere under `node`: those that take a tap now are asked for, the others only pass.
+void collectButtons(const stage::Node& node, Clearance& into) {
     const stage::Clip* clip = node.asClip();
     if (clip == nullptr || !node.visible) return;
     if (const auto* button = dynamic_cast<const widgets::Button*>(&node)) {
-        if (button->enabled() && button->shown()) into.push_back(button->stageBounds());
+        if (button->shown()) (button->enabled() ? into.asked : into.passing).push_back(button->stageBounds());
         return;
     }
     for (const auto& child : clip->children()) collectButtons(*child, into);
-}
-
-double overlap(const Rect& a, const Rect& b) {
-    const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
-    const double height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
-    return width > 0 && height > 0 ? width * height : 0;
 }
 
 }  // namespace
@@ -66,7 +70,9 @@ TutorialStep::TutorialStep(GameRoot& root, const StepLook& look)
                : add<TutorialMessage>("msg", root,
                                       look.cue == Cue::Officer ? TutorialMessage::Layout::Notice
                                                                : TutorialMessage::Layout::Banner)) {
-    if (look.secondMessage) msg2_ = &add<TutorialMessage>("msg2", root, TutorialMessage::Layout::Banner);
+    if (look.secondMessage) msg2_ = &add<TutorialMessage>("msg2", root, TutorialMessage::Layout::Aside);
+    placed_[0].message = &msg_;
+    placed_[1].message = msg2_;
     if (auto cue = makeCue(root, look.cue)) {
         cue_ = cue.get();
         cue_->visible = false;
@@ -145,46 +151,57 @@ void TutorialStep::abort() {
 }
 
 void TutorialStep::placeMessages() {
-    club::InterfaceLayer& layer = club::interr(root());
-    std::vector<Rect> asked;
-    if (const auto& arrow = *layer.gameplay.arrow; arrow.shown()) {
-        const Rect pointer = arrow.stageBounds();
-        asked.push_back(
-            {pointer.x - 20, pointer.y - 20, pointer.width + 40, pointer.height + 20 + pointedReach});
+    GameRoot& game = root();
+    club::InterfaceLayer& layer = club::interr(game);
+    Clearance clearance;
+    // Where the pointer will show as well, while a dialogue keeps it hidden.
+    if (game.arrow && club::hudShown(game)) {
+        const club::PointerLayout pointer = club::layOutPointer(game);
+        clearance.pointed.push_back(pointer.reach);
+        if (!pointer.target.empty()) clearance.pointed.push_back(pointer.target);
     }
-    // The whole selection box, since it shows whom the message is about.
-    if (const auto& selection = *layer.gameplay.persoOn; selection.shown())
-        asked.push_back(selection.stageBounds());
-    collectButtons(layer.panell, asked);
-    collectButtons(layer.dial, asked);
-    // An achievement that comes in meanwhile is left to be read where that costs nothing asked for.
-    const Rect achievement = layer.achivs.card();
+    // The selection box's orders, and the rest of the box, since it shows whom the message is about.
+    if (const auto& selection = *layer.gameplay.persoOn; selection.shown()) {
+        collectButtons(selection, clearance);
+        clearance.passing.push_back(selection.stageBounds());
+    }
+    if (layer.dial.shown()) clearance.asked.push_back(layer.dial.stageBounds());
+    collectButtons(layer.panell, clearance);
+    // The club's other action bubbles take taps as well, though the lesson does not ask for them.
+    Clearance bubbles;
+    if (layer.gameplay.shown()) collectButtons(*layer.gameplay.actions, bubbles);
+    for (const auto* some : {&bubbles.asked, &bubbles.passing})
+        clearance.passing.insert(clearance.passing.end(), some->begin(), some->end());
+    if (const Rect achievement = layer.achivs.card(); !achievement.empty())
+        clearance.passing.push_back(achievement);
 
-    for (TutorialMessage* message : {&msg_, msg2_}) {
-        if (message == nullptr || !message->visible) continue;
-        if (message->layout() == TutorialMessage::Layout::Notice) {
-            message->moveTo({400, 240});
-            continue;
-        }
-        const Point* best = bannerPlaces.data();
-        std::pair least{std::numeric_limits<double>::infinity(), 0.0};
-        for (const Point& place : bannerPlaces) {
-            // All that the message draws, the boss leaning out of it included.
-            const Rect drawn = message->bounds().moved(place);
-            std::pair covered{0.0, overlap(drawn, achievement)};
-            for (const Rect& target : asked) covered.first += overlap(drawn, target);
-            if (covered < least) best = &place, least = covered;
-        }
-        // A message that has just come up stands at once; one that moves out of the way glides.
-        if (message->x == 0 && message->y == 0) message->moveTo(*best);
-        stage::ease(message->y, best->y, 0.35);
-        message->x = best->x;
+    const Point view = game.cnt->position();
+    const bool viewStill = std::hypot(view.x - lastView_.x, view.y - lastView_.y) < 0.5;
+    lastView_ = view;
+    for (Placed& placed : placed_) {
+        if (placed.message != nullptr) place(placed, clearance, viewStill);
     }
     // The mark or the clock stands out of the message's upper right corner.
     if (cue_ != nullptr && (look_.cue == Cue::Mark || look_.cue == Cue::Clock)) {
         cue_->moveTo(msg_.position() +
                      Point{TutorialMessage::bannerWidth / 2 - 10, -TutorialMessage::bannerHeight / 2});
     }
+}
+
+void TutorialStep::place(Placed& placed, const Clearance& clearance, bool viewStill) {
+    TutorialMessage& message = *placed.message;
+    const bool fresh = message.visible && !placed.wasShown;
+    placed.wasShown = message.visible;
+    if (!message.visible) return;
+    // All that the message draws, the boss leaning out of it included.
+    if (!placed.place) placed.place.emplace(placesOf(message.layout()), message.bounds());
+    placed.place->update(clearance, fresh, viewStill);
+    const Point at = placed.place->at();
+    // A message that has just come up stands at once; one that moves out of the way glides.
+    if (fresh) message.moveTo(at);
+    stage::ease(message.x, at.x, 0.5);
+    stage::ease(message.y, at.y, 0.5);
+    message.takeTaps(std::hypot(message.x - at.x, message.y - at.y) < 1);
 }
 
 }  // namespace velmora::interface

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "club/characters/character.h"
 #include "club/overlay/interface_layer.h"
+#include "interface/tutorial/message_place.h"
 #include "interface/tutorial/tutorial_art.h"
 #include "widgets/page.h"
 
@@ -84,14 +86,25 @@ protected:
     TutorialMessage& msg2() const { return *msg2_; }
 
 private:
-    /// Puts each message where it covers none of what the player is asked to tap.
+    /// A message, and where it has chosen to stand.
+    struct Placed {
+        TutorialMessage* message = nullptr;
+        std::optional<MessagePlace> place;
+        bool wasShown = false;
+    };
+
+    /// Puts each message where it covers none of what the player is asked to tap or to look at.
     void placeMessages();
+    void place(Placed& placed, const Clearance& clearance, bool viewStill);
 
     std::optional<StepVars> allVars;
     StepLook look_;
     TutorialMessage& msg_;
     TutorialMessage* msg2_ = nullptr;
     Widget* cue_ = nullptr;
+    std::array<Placed, 2> placed_;
+    /// Where the view stood a frame ago.
+    stage::Point lastView_;
 };
 
 }  // namespace velmora::interface
