@@ -649,6 +649,8 @@ TEST_F(TutorialStep, ThePointerStandsOverTheHeadOfWhomItShows) {
 }
 
 TEST_F(TutorialStep, AMessageThatComesUpOverADialogueStandsClearOfItAndOfThePointerToCome) {
+    // No achievement's banner comes in meanwhile: the message would rightly make way for it.
+    for (int achievement = 1; achievement <= 20; ++achievement) userVars[key::ac(achievement)] = 3;
     enter();
     club::dialGo(root, texts::Line::PromotionAvailable);
     userVars.setFlag(key::tuto(5), false);
