@@ -667,6 +667,26 @@ TEST_F(TutorialStep, AMessageThatComesUpOverADialogueStandsClearOfItAndOfThePoin
     EXPECT_FALSE(overlaps(shown, pointer.reach));
 }
 
+TEST_F(TutorialStep, ALessonAboutTheClubMakesWayForTheGameMenuAndComesBackWithTheClub) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    const stage::Node& msg = *club::interr(root).tuto.page()->child("msg");
+    ASSERT_TRUE(msg.shown());
+    // The back key opens the game menu while the HUD bar waits for the lesson.
+    open(Panel::GameMenu);
+    game.frames(20);
+    EXPECT_EQ(shown(), 4) << "the lesson keeps waiting";
+    EXPECT_EQ(msg.alpha, 0) << "nothing of the menu is hidden";
+    const stage::Node* resume = game.game().find("interr.panell.boxx_2.mc_1").node;
+    ASSERT_NE(resume, nullptr);
+    tapAt(root, game, resume->stageBounds().centre());
+    EXPECT_EQ(club::panel(root), Panel::Hud) << "the menu's first button took the tap";
+    game.frames(2);
+    EXPECT_EQ(msg.alpha, 1);
+    EXPECT_TRUE(msg.shown());
+}
+
 TEST_F(TutorialStep, ThePoliceNoticeWaitsBehindAnOpenLine) {
     userVars[key::billsTimer(shell::Bill::Police)] = 1;
     launch(14);

@@ -91,6 +91,8 @@ private:
         TutorialMessage* message = nullptr;
         std::optional<MessagePlace> place;
         bool wasShown = false;
+        /// It came up over the club, not over a panel that covers it.
+        bool aboutTheClub = false;
     };
 
     /// Puts each message where it covers none of what the player is asked to tap or to look at.
