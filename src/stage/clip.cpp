@@ -20,8 +20,8 @@ void Clip::remove(Node& child) {
     if (child.parent_ != this) return;
     const auto place = children_.begin() + indexOf(child);
     child.parent_ = nullptr;
+    if (child.isClip_) noteClipsChanged();
     Stage* owner = stage();
-    if (owner != nullptr && child.isClip_) owner->clipsChanged_ = true;
     (owner != nullptr ? owner->removed_ : removed_).push_back(std::move(*place));
     children_.erase(place);
     renumber(child.index_, childCount() - 1);
