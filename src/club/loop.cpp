@@ -176,7 +176,7 @@ void setPace(GameRoot& root, bool clubView) {
 
 /// Switches the five club loops off under a full-screen panel, and on again after it.
 void checkGameplay(GameRoot& root) {
-    const bool clubView = hudShown(root) || constructionView(root);
+    const bool clubView = clubInView(root);
     if (clubView != root.fromOtherPanel) return;
     setPace(root, clubView);
     for (const shell::Handler loop :

@@ -18,6 +18,10 @@ inline bool hudShown(const GameRoot& root) {
 inline bool constructionView(const GameRoot& root) {
     return panel(root) == shell::Panel::Construction || panel(root) == shell::Panel::ObjectUpgrade;
 }
+/// The club itself is on screen and running: no full-screen panel covers it.
+inline bool clubInView(const GameRoot& root) {
+    return hudShown(root) || constructionView(root);
+}
 
 /// The number of the tutorial step on screen, 0 for none.
 int tutorialStep(const GameRoot& root);

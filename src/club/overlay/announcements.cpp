@@ -96,7 +96,7 @@ void DialogueBox::run() {
     stage::ease(y, speaking ? boxUp : boxDown, 0.4);
     // It stands over the panel slot, so a full-screen panel, which stops the club, hides it until it is
     // closed.
-    visible = (speaking || y < boxDown - 10) && (hudShown(root()) || constructionView(root()));
+    visible = (speaking || y < boxDown - 10) && clubInView(root());
     if (next_->takePress() && speaking) proceed();
 }
 

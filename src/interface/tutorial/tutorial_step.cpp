@@ -60,11 +60,6 @@ void collectButtons(const stage::Node& node, Clearance& into) {
     for (const auto& child : clip->children()) collectButtons(*child, into);
 }
 
-/// The club's own view, with or without construction mode over it.
-bool clubInView(const GameRoot& root) {
-    return club::hudShown(root) || club::constructionView(root);
-}
-
 }  // namespace
 
 TutorialStep::TutorialStep(GameRoot& root, const StepLook& look)
@@ -188,7 +183,7 @@ void TutorialStep::placeMessages() {
     }
     // The cues belong to the club: a full-screen panel opened over it, the game menu say, hides them until
     // it closes.
-    if (cue_ != nullptr) cue_->alpha = clubInView(game) ? 1 : 0;
+    if (cue_ != nullptr) cue_->alpha = club::clubInView(game) ? 1 : 0;
     // The mark or the clock stands out of the message's upper right corner.
     if (cue_ != nullptr && (look_.cue == Cue::Mark || look_.cue == Cue::Clock)) {
         cue_->moveTo(msg_.position() +
@@ -203,8 +198,8 @@ void TutorialStep::place(Placed& placed, const Clearance& clearance, bool viewSt
     if (!message.visible) return;
     // A message about the club waits hidden while a full-screen panel covers the club, and is read again
     // when the club is back; one that came up over a panel stays with it.
-    if (fresh) placed.aboutTheClub = clubInView(root());
-    const bool makesWay = placed.aboutTheClub && !clubInView(root());
+    if (fresh) placed.aboutTheClub = club::clubInView(root());
+    const bool makesWay = placed.aboutTheClub && !club::clubInView(root());
     message.alpha = makesWay ? 0 : 1;
     if (makesWay) {
         message.takeTaps(false);
