@@ -13,6 +13,7 @@
 #include "platform/url.h"
 #include "stage/draw_list.h"
 #include "stage/stage.h"
+#include "texts/shortened.h"
 #include "widgets/button.h"
 
 namespace velmora::frontend {
@@ -64,58 +65,6 @@ std::optional<std::string> segmentOf(std::string_view folder) {
 double rabateOf(const shell::RemoteConfig& config) {
     const double rabate = config.number("rabate", 0);
     return std::isnan(rabate) || rabate > 100 ? 0 : rabate;
-}
-
-/// The code point that starts at `at` of a UTF-8 text, and how many bytes it takes; a stray byte counts as
-/// one character of its own.
-std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    if (at + length > text.size()) return {lead, 1};
-    char32_t point = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t next = 1; next < length; ++next)
-        point = (point << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3f);
-    return {point, length};
-}
-
-/// Han, kana and Hangul take about twice the room of a Latin, Cyrillic or Arabic letter.
-int columnsOf(char32_t point) {
-    const bool wide = (point >= 0x1100 && point <= 0x115f) || (point >= 0x2e80 && point <= 0xa4cf) ||
-                      (point >= 0xac00 && point <= 0xd7a3) || (point >= 0xf900 && point <= 0xfaff) ||
-                      (point >= 0xff00 && point <= 0xff60) || (point >= 0xffe0 && point <= 0xffe6);
-    return wide ? 2 : 1;
-}
-
-/// Drops the spaces and the commas that a cut leaves at the end, before its ellipsis.
-std::string_view withoutTrailingPause(std::string_view text) {
-    constexpr std::array<std::string_view, 7> pauses{" ", "\n", ",", ";", ":", "\u060c", "\u3001"};
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        for (const std::string_view pause : pauses) {
-            if (!text.ends_with(pause)) continue;
-            text.remove_suffix(pause.size());
-            dropped = true;
-        }
-    }
-    return text;
-}
-
-/// A UTF-8 text that takes at most `most` columns; a longer one is cut after its last whole word and ends
-/// in an ellipsis. Texts of scripts that put no spaces between words are cut between characters.
-std::string shortened(std::string_view text, int most) {
-    int columns = 0;
-    std::size_t lastSpace = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto [point, length] = codePointAt(text, at);
-        columns += columnsOf(point);
-        if (columns >= most) {
-            return std::string(withoutTrailingPause(text.substr(0, lastSpace > 0 ? lastSpace : at))) +
-                   "\u2026";
-        }
-        if (point == ' ' || point == '\n') lastSpace = at;
-        at += length;
-    }
-    return std::string(text);
 }
 
 std::string configAddress(const GameRoot& root, std::string_view folder, std::string_view key) {
@@ -277,7 +226,7 @@ DiscountBanner::DiscountBanner(GameRoot& root)
 
 void DiscountBanner::announce(const std::string& rabate, const std::string& rabateText) {
     txx_1_.setText(rabate + "% OFF");
-    txx_2_.setText(shortened(rabateText, rabateLineColumns));
+    txx_2_.setText(texts::shortened(rabateText, rabateLineColumns));
     visible = true;
 }
 
