@@ -157,7 +157,7 @@ private:
     void carryOut() {
         GameRoot& game = root();
         if (game.facebookProfileId.empty()) {
-            enter(State::SigningIn, 120);
+            enter(State::SigningIn, shell::profileAskedAfterFrames);
             return shell::logInFacebook(game);
         }
         game.username = game.facebookProfileId;
@@ -166,7 +166,7 @@ private:
     }
 
     void askForProfile() {
-        enter(State::AwaitingProfile, 360);
+        enter(State::AwaitingProfile, shell::profileAwaitedFrames);
         shell::getFacebookProfile(root(), [&game = root()](bool linked) {
             if (auto* page = shownIn<ConnectPage>(game))
                 page->enter(linked ? State::CarryOut : State::AwaitingProfile);

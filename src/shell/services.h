@@ -11,6 +11,11 @@ void startServices(GameRoot& root);
 /// Delivers the services' answers; run between frames.
 void pollServices(GameRoot& root);
 
+/// Linking a profile, wherever the player asks for it: the profile is asked for this many frames after the
+/// sign-in, and then awaited for so many more, at the 30 frames a second of the pages that link it.
+inline constexpr int profileAskedAfterFrames = 120;
+inline constexpr int profileAwaitedFrames = 360;
+
 void logInFacebook(GameRoot& root);
 /// `answered` is told whether a profile came, after its id has been taken and stored.
 void getFacebookProfile(GameRoot& root, std::function<void(bool linked)> answered);

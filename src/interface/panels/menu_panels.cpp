@@ -31,11 +31,6 @@ using widgets::Tone;
 namespace slide = widgets::slide;
 namespace style = widgets::style;
 
-/// At the 30 frames a second of a full-screen panel: the profile is asked for 4 seconds after the sign-in,
-/// and awaited for 12.
-constexpr int signInFrames = 120;
-constexpr int profileFrames = 360;
-
 }  // namespace
 
 GameMenu::GameMenu(GameRoot& root) : Page(root, "panell_2", slide::fromBelow) {
@@ -83,13 +78,13 @@ void GameMenu::connect() {
     shell::loadfacebookProfileId(root());
     if (!root().facebookProfileId.empty()) return saveUnderTheProfile();
     link_ = Link::SigningIn;
-    timer_ = signInFrames;
+    timer_ = shell::profileAskedAfterFrames;
     shell::logInFacebook(root());
 }
 
 void GameMenu::askForProfile() {
     link_ = Link::AwaitingProfile;
-    timer_ = profileFrames;
+    timer_ = shell::profileAwaitedFrames;
     // The answer may come after the menu has closed: the id is kept then all the same, and the club's
     // next save sends the record to the server.
     shell::getFacebookProfile(root(), [&game = root()](bool linked) {
