@@ -78,7 +78,7 @@ ConstructionMarker::ConstructionMarker(GameRoot& root, MarkerLayers layers)
           std::vector{&root.art.picture("construction/ring"), &root.art.picture("construction/ring_lit")})),
       level_(badgePlace_.add<LevelBadge>("lvlBoxx", root, badgeSpot, 0.9)),
       name_([this]() -> stage::TextField& {
-          addPlate(widgets::Plate::Well, namePlate).alpha = 0.9;
+          addPlate(widgets::Plate::Well, namePlate);
           return addText("txx_1", namePlate.inset(6, 2), style::label.sized(15));
       }()),
       countdown_(addAmount("timerBoxx", countdownPlate, "icons/clock", style::label.sized(15))) {}
