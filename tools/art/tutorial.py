@@ -53,7 +53,7 @@ def message():
 
 def aside():
     """A smaller card of the boss's, for a word over a panel in which he stands already."""
-    w, h = 250, 112
+    w, h = 230, 100
     x, y = -w / 2, -h / 2
     save("tutorial/aside", (x - 8, y - 8, w + 16, h + 18),
          card_body(x, y, w, h, 20),

@@ -14,11 +14,11 @@ using stage::Rect;
 
 constexpr Rect bannerBox{-TutorialMessage::bannerWidth / 2, -TutorialMessage::bannerHeight / 2,
                          TutorialMessage::bannerWidth, TutorialMessage::bannerHeight};
-constexpr Rect asideBox{-125, -56, 250, 112};
+constexpr Rect asideBox{-115, -50, 230, 100};
 constexpr Rect noticeBox{-320, -150, 640, 300};
 /// The boss leans out of the banner's left end; the text keeps between him and the chevrons.
 constexpr Rect bannerText{-150, -38, 352, 76};
-constexpr Rect asideText{-110, -46, 220, 92};
+constexpr Rect asideText{-100, -40, 200, 80};
 /// The officer fills the notice's left side and its button the lower right corner.
 constexpr Rect noticeText{-100, -132, 400, 200};
 

@@ -19,7 +19,8 @@ using stage::Rect;
 /// Where each kind of message may stand, from the most welcome place down.
 constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}, Point{400, 122},
                                   Point{400, 325}};
-constexpr std::array asidePlaces{Point{228, 384}, Point{572, 384}, Point{228, 124}, Point{572, 124}};
+/// Within the frame of the panel that it stands over, clear of the frame's gilt corners.
+constexpr std::array asidePlaces{Point{236, 382}, Point{564, 382}, Point{236, 124}, Point{564, 124}};
 constexpr std::array noticePlaces{stage::stageRect.centre()};
 
 std::span<const Point> placesOf(TutorialMessage::Layout layout) {
