@@ -192,7 +192,7 @@ void loadVarsStart(GameRoot& root, std::function<bool()> stillWanted) {
 }
 
 std::unique_ptr<platform::Transfer> askCloudGame(GameRoot& root, const std::string& profile,
-                                                 std::function<void(CloudGame)> answered) {
+                                                 const std::function<void(CloudGame)>& answered) {
     const std::string& server = root.platform.settings.server.httpsUrl;
     if (server.empty()) {
         answered(CloudGame::None);

@@ -54,8 +54,8 @@ enum class CloudGame {
 /// Asks the server for the record of `profile` and tells `answered` how it stands, by the rule by which
 /// Continue picks the server's record or the local save. With no server, `answered` is told None at once.
 /// Dropping the request drops its answer.
-[[nodiscard]] std::unique_ptr<platform::Transfer> askCloudGame(GameRoot& root, const std::string& profile,
-                                                               std::function<void(CloudGame)> answered);
+[[nodiscard]] std::unique_ptr<platform::Transfer> askCloudGame(
+    GameRoot& root, const std::string& profile, const std::function<void(CloudGame)>& answered);
 /// Asks the server for the record of `username`. If `stillWanted` when it arrives, the game goes on
 /// with it in the sub-menu.
 void loadVarsStart(GameRoot& root, std::function<bool()> stillWanted);

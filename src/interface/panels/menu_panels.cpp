@@ -85,9 +85,10 @@ void GameMenu::connect() {
 void GameMenu::askForProfile() {
     link_ = Link::AwaitingProfile;
     timer_ = shell::profileAwaitedFrames;
-    shell::requestFacebookProfile(root(), [this, open = std::weak_ptr(open_)](std::optional<std::string> id) {
-        if (!open.expired()) profileAnswered(id);
-    });
+    shell::requestFacebookProfile(root(),
+                                  [this, open = std::weak_ptr(open_)](const std::optional<std::string>& id) {
+                                      if (!open.expired()) profileAnswered(id);
+                                  });
 }
 
 /// A profile that comes after the wait is taken all the same, while the menu is open.
