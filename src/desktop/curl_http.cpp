@@ -20,6 +20,8 @@ struct Exchange {
     std::size_t received = 0;
     bool ended = false;
     bool succeeded = false;
+    /// The answer's status; 0 when none came.
+    long status = 0;
     /// Abandoned, or answered in full.
     bool closed = false;
 };
@@ -35,9 +37,13 @@ private:
     std::weak_ptr<Exchange> exchange_;
 };
 
-bool hasGoodStatus(const Exchange& exchange) {
+long statusOf(const Exchange& exchange) {
     long status = 0;
     curl_easy_getinfo(exchange.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+bool isGood(long status) {
     return status >= 200 && status < 300;
 }
 
@@ -50,7 +56,7 @@ std::size_t announcedSize(const Exchange& exchange) {
 std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* context) {
     auto& exchange = *static_cast<Exchange*>(context);
     exchange.received += size;
-    if (exchange.received > exchange.request.maxBytes || !hasGoodStatus(exchange)) return 0;
+    if (exchange.received > exchange.request.maxBytes || !isGood(statusOf(exchange))) return 0;
     exchange.undelivered.append(data, size);
     return size;
 }
@@ -100,6 +106,8 @@ void deliver(Exchange& exchange) {
     }
     if (exchange.closed || !exchange.ended) return;
     exchange.closed = true;
+    if (request.onRefused && exchange.status != 0 && !isGood(exchange.status))
+        return request.onRefused(static_cast<int>(exchange.status));
     if (!request.onDone) return;
     request.onDone(exchange.succeeded ? std::optional(std::move(exchange.undelivered)) : std::nullopt);
 }
@@ -155,7 +163,8 @@ private:
         Exchange* exchange = nullptr;
         curl_easy_getinfo(message.easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->ended = true;
-        exchange->succeeded = message.data.result == CURLE_OK && hasGoodStatus(*exchange);
+        exchange->status = statusOf(*exchange);
+        exchange->succeeded = message.data.result == CURLE_OK && isGood(exchange->status);
     }
 
     void dropClosed() {

@@ -20,6 +20,9 @@ struct HttpRequest {
 
     /// The body of a 2xx answer, or nothing for any failure.
     std::function<void(std::optional<std::string> body)> onDone;
+    /// If set, an answer with a status outside 2xx comes here with its status in place of `onDone`: a
+    /// server that says it has nothing is not one that could not be reached.
+    std::function<void(int status)> onRefused;
     /// If set, takes the body piece by piece in place of `onDone`, with its whole size (0 if unknown).
     std::function<void(std::string_view piece, std::size_t total)> onData;
 };

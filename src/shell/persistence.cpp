@@ -83,10 +83,20 @@ std::optional<Record> savedGameIn(const std::string& answer) {
     return Record::fromJson(answer);
 }
 
-/// True after playing offline: the server has only an older state of the same player's game.
+/// Whether `game` is the profile's own and further on than the server's copy of it, as after playing
+/// offline. Continue keeps such a local save over the server's record; Connect sends no other game over it.
+bool furtherOn(const Record& game, const Record& cloud, std::string_view profile) {
+    return game.username == profile && game[key::timeStamp] > cloud[key::timeStamp];
+}
+
 bool localSaveIsAhead(const GameRoot& root, const Record& cloud) {
     const std::optional<Record> local = localSave(root);
-    return local && local->username == root.username && (*local)[key::timeStamp] > cloud[key::timeStamp];
+    return local && furtherOn(*local, cloud, root.username);
+}
+
+std::string loadPathFor(const std::string& profile) {
+    return protocol::loadPath +
+           ("?" + std::string(protocol::profileKey) + "=" + platform::percentEncode(profile));
 }
 
 void loadVarsCompleted(GameRoot& root, const std::string& answer, const std::function<bool()>& stillWanted) {
@@ -173,14 +183,39 @@ void saveJsonVars(GameRoot& root) {
 }
 
 void loadVarsStart(GameRoot& root, std::function<bool()> stillWanted) {
-    const std::string query =
-        std::string(protocol::profileKey) + "=" + platform::percentEncode(root.username);
     root.persistence->cloudLoad =
-        ask(root, root.platform.settings.server.httpsUrl, protocol::loadPath + ("?" + query), "",
+        ask(root, root.platform.settings.server.httpsUrl, loadPathFor(root.username), "",
             [&root, stillWanted = std::move(stillWanted)](const std::string& answer) {
                 loadVarsCompleted(root, answer, stillWanted);
             });
     root.testBoxx = "load start 2 : " + root.username;
+}
+
+std::unique_ptr<platform::Transfer> askCloudGame(GameRoot& root, const std::string& profile,
+                                                 const std::function<void(CloudGame)>& answered) {
+    const std::string& server = root.platform.settings.server.httpsUrl;
+    if (server.empty()) {
+        answered(CloudGame::None);
+        return nullptr;
+    }
+    constexpr int notFound = 404;
+    // No longer than Continue waits for the same record.
+    constexpr int seconds = 6;
+    return root.platform.http.send(
+        {.url = server + loadPathFor(profile),
+         .form = "",
+         .timeoutSeconds = seconds,
+         .onDone =
+             [&root, profile, answered](const std::optional<std::string>& body) {
+                 const std::optional<Record> cloud = body ? savedGameIn(*body) : std::nullopt;
+                 if (!cloud) return answered(CloudGame::Unreached);
+                 answered(furtherOn(root.userVars, *cloud, profile) ? CloudGame::Behind
+                                                                    : CloudGame::FurtherOn);
+             },
+         .onRefused =
+             [answered](int status) {
+                 answered(status == notFound ? CloudGame::None : CloudGame::Unreached);
+             }});
 }
 
 void requestServerTime(GameRoot& root) {

@@ -39,6 +39,23 @@ std::string storedProfileId(const GameRoot& root);
 void storeProfileId(GameRoot& root);
 
 void saveJsonVars(GameRoot& root);
+
+/// What the server holds for a profile, beside the game being played.
+enum class CloudGame {
+    /// No answer came, or one that is no saved game.
+    Unreached,
+    /// The server has no record for the profile, or there is no server to send one to.
+    None,
+    /// The game being played is the profile's own, and further on than the server's copy of it.
+    Behind,
+    /// Any other record: Continue would play it in place of the game being played.
+    FurtherOn,
+};
+/// Asks the server for the record of `profile` and tells `answered` how it stands, by the rule by which
+/// Continue picks the server's record or the local save. With no server, `answered` is told None at once.
+/// Dropping the request drops its answer.
+[[nodiscard]] std::unique_ptr<platform::Transfer> askCloudGame(
+    GameRoot& root, const std::string& profile, const std::function<void(CloudGame)>& answered);
 /// Asks the server for the record of `username`. If `stillWanted` when it arrives, the game goes on
 /// with it in the sub-menu.
 void loadVarsStart(GameRoot& root, std::function<bool()> stillWanted);

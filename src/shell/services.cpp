@@ -63,17 +63,13 @@ void startInterstitials(GameRoot& root) {
     interstitials->start(root.platform.settings.adverts.interstitialUnitId);
 }
 
-bool takeProfile(GameRoot& root, const platform::ProfileAnswer& answer) {
+std::optional<std::string> profileIn(GameRoot& root, const platform::ProfileAnswer& answer) {
     if (answer.profileIds.empty() || answer.profileIds.front().empty()) {
         trace(root, "profile failed:" + answer.error);
         root.testID = "Profile failed : " + answer.error;
-        return false;
+        return std::nullopt;
     }
-    root.facebookProfileId = answer.profileIds.front();
-    root.testID = root.facebookProfileId;
-    storeProfileId(root);
-    root.username = root.facebookProfileId;
-    return true;
+    return answer.profileIds.front();
 }
 
 void videoAdGo(GameRoot& root, std::string_view zone) {
@@ -123,11 +119,25 @@ void logInFacebook(GameRoot& root) {
 }
 
 void getFacebookProfile(GameRoot& root, std::function<void(bool)> answered) {
+    requestFacebookProfile(root, [&root, answered = std::move(answered)](std::optional<std::string> id) {
+        if (id) linkFacebookProfile(root, *id);
+        answered(id.has_value());
+    });
+}
+
+void requestFacebookProfile(GameRoot& root, std::function<void(std::optional<std::string>)> answered) {
     platform::SocialNetwork* social = root.platform.services.social;
     if (social == nullptr) return;
     social->requestOwnProfile([&root, answered = std::move(answered)](const platform::ProfileAnswer& answer) {
-        answered(takeProfile(root, answer));
+        answered(profileIn(root, answer));
     });
+}
+
+void linkFacebookProfile(GameRoot& root, const std::string& id) {
+    root.facebookProfileId = id;
+    root.testID = id;
+    storeProfileId(root);
+    root.username = id;
 }
 
 void loadfacebookProfileId(GameRoot& root) {

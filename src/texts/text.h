@@ -272,9 +272,10 @@ enum class Text {
     RateAndReceive = 231,
     ExistingGameQuestion = 232,
     ConnectInvitation = 233,
+    ProfileHoldsAGameFurtherOn = 234,
 };
 
-constexpr int textCount = static_cast<int>(Text::ConnectInvitation);
+constexpr int textCount = static_cast<int>(Text::ProfileHoldsAGameFurtherOn);
 
 /// The text `steps` further on in a run of texts: `Text::RadioAds + 2` is `Text::InviteDj`.
 constexpr Text operator+(Text first, int steps) {

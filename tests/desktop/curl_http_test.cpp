@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "desktop/file_descriptor.h"
 #include "support/test_server.h"
@@ -38,6 +40,24 @@ TEST_F(CurlHttpTest, EveryFailureIsAnAnswerWithoutABody) {
     EXPECT_EQ(fetch(http, {.url = "file://" + (server.promoDir() / "film").string()}), std::nullopt);
     server.stop();
     EXPECT_EQ(fetch(http, {.url = filmUrl}), std::nullopt);
+}
+
+/// Asked for, the status of a refusal comes in place of the answer without a body; a server that cannot be
+/// reached has none to tell.
+TEST_F(CurlHttpTest, TellsTheStatusOfARefusalWhenAskedAndOfNothingElse) {
+    std::vector<std::string> outcomes;
+    const auto send = [&](const std::string& url) {
+        const auto transfer =
+            http.send({.url = url,
+                       .onDone = [&](const auto& body) { outcomes.push_back(body ? "body" : "nothing"); },
+                       .onRefused = [&](int status) { outcomes.push_back(std::to_string(status)); }});
+        testing::settle(http);
+    };
+    send(filmUrl);
+    send(filmUrl + "-absent");
+    server.stop();
+    send(filmUrl);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"body", "404", "nothing"}));
 }
 
 TEST_F(CurlHttpTest, StreamsABodyInPieces) {

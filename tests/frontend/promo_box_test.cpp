@@ -218,7 +218,7 @@ TEST_F(PromoBoxTest, TheBannersSecondLineKeepsInsideItsOval) {
          "クラブのすべての価格がハッピーアワー！バーから奥の部屋まで、週末ずっと\u2026"},
         // As much as the box takes from the server.
         {texts::Language::English, everyPrice,
-         "HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON\u2026"},
+         "HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON EVERY PRICE HAPPY HOUR ON EVERY\u2026"},
     };
     desktop::Typesetter typesetter;
     for (const Case& shown : cases) {

@@ -1,11 +1,14 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "club/overlay/feedback.h"
+#include "desktop/curl_http.h"
 #include "desktop/typesetter.h"
 #include "interface/panels/reward_panels.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/store.h"
+#include "platform/url.h"
 #include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "shell/wording.h"
@@ -228,7 +231,47 @@ TEST_F(GameMenuConnect, SignsInAsksForTheProfileFourSecondsLaterAndSaysWhenNoneC
     EXPECT_EQ(problem(), "");
 }
 
-TEST_F(GameMenuConnect, SaysThatNoProfileCameUnderItsButtonsInEveryLanguage) {
+TEST_F(GameMenuConnect, TakesAProfileThatComesAfterTheWaitAndTakesBackWhatItSaid) {
+    enter();
+    show(Panel::GameMenu);
+    tap("mc_2");
+    game.frames(120 + 360);
+    ASSERT_EQ(problem(), shell::tx(root, texts::Text::ConnectionProblem));
+    social.answer({.profileIds = {"p-7"}});
+    game.frames(1);
+    EXPECT_EQ(root.facebookProfileId, "p-7");
+    EXPECT_EQ(problem(), "");
+}
+
+/// Closed while it signs in, or while it waits for the profile: a profile that comes then links nothing,
+/// and the menu opened again links one as before.
+TEST_F(GameMenuConnect, LeftWhileItWaitsLinksNothingAndConnectsWhenItComesBack) {
+    enter();
+    for (const int waited : {60, 130}) {
+        show(Panel::GameMenu);
+        tap("mc_2");
+        game.frames(waited - 25);
+        EXPECT_EQ(social.waiting != nullptr, waited > 120) << waited;
+        show(Panel::Hud);
+        if (social.waiting) social.answer({.profileIds = {"p-7"}});
+        game.frames(1);
+        EXPECT_EQ(root.facebookProfileId, "") << waited;
+        EXPECT_EQ(root.username, "") << waited;
+        EXPECT_EQ(shell::storedProfileId(root), "") << waited;
+    }
+    show(Panel::GameMenu);
+    ASSERT_TRUE(button("mc_2").enabled());
+    tap("mc_2");
+    game.frames(100);
+    social.answer({.profileIds = {"p-7"}});
+    game.frames(1);
+    EXPECT_EQ(root.facebookProfileId, "p-7");
+    EXPECT_EQ(shell::storedProfileId(root), "p-7");
+}
+
+/// Its line under the buttons: that no profile came, or that the profile holds a game further on, which only
+/// a server can say and is put in here the same way.
+TEST_F(GameMenuConnect, SaysWhatStoppedItUnderItsButtonsInEveryLanguage) {
     enter();
     desktop::Typesetter typesetter;
     for (const texts::Language language : texts::allLanguages) {
@@ -238,13 +281,19 @@ TEST_F(GameMenuConnect, SaysThatNoProfileCameUnderItsButtonsInEveryLanguage) {
         game.frames(100);
         social.answer({.error = "cancelled"});
         game.frames(1);
-        const auto& line =
-            dynamic_cast<const stage::TextField&>(*game.game().find("interr.panell.boxx_2.txx_1").node);
-        const desktop::TextFit fit = typesetter.measure(line.block(), texts::languageCode(language));
-        EXPECT_FALSE(fit.overflows || fit.breaksWord || fit.lacksGlyphs) << texts::languageCode(language);
-        const stage::Rect ink = line.stageMatrix()(fit.ink);
-        widgets::Button& leave = button("mc_0");
-        EXPECT_GE(ink.y, leave.toStage().y + leave.box().bottom()) << texts::languageCode(language);
+        auto& line = dynamic_cast<stage::TextField&>(*game.game().find("interr.panell.boxx_2.txx_1").node);
+        ASSERT_EQ(line.text(), shell::tx(root, texts::Text::ConnectionProblem));
+        for (const texts::Text said :
+             {texts::Text::ConnectionProblem, texts::Text::ProfileHoldsAGameFurtherOn}) {
+            line.setText(shell::tx(root, said));
+            const std::string what =
+                fmt::format("{} {}", texts::languageCode(language), static_cast<int>(said));
+            const desktop::TextFit fit = typesetter.measure(line.block(), texts::languageCode(language));
+            EXPECT_FALSE(fit.overflows || fit.breaksWord || fit.lacksGlyphs) << what;
+            const stage::Rect ink = line.stageMatrix()(fit.ink);
+            widgets::Button& leave = button("mc_0");
+            EXPECT_GE(ink.y, leave.toStage().y + leave.box().bottom()) << what;
+        }
         show(Panel::Hud);
     }
 }
@@ -264,7 +313,7 @@ TEST_F(GameMenuConnect, TakesAProfileLinkedOnThisMachineBeforeWithoutSigningIn) 
 }
 
 /// Connect in the club: the game being played is the profile's on the server at once, so another machine
-/// continues it.
+/// continues it, unless the server holds a game of the profile's that is further on.
 class ConnectFromTheClub : public testing::Scenario {
 protected:
     ConnectFromTheClub() {
@@ -273,17 +322,28 @@ protected:
     }
     ~ConnectFromTheClub() override { restart(); }
 
+    /// A new game in the club, with no profile linked in this run.
+    void playNewGame() {
+        run("until gotoPlace 1 2000; settle");
+        for (int step : oneTo(shell::tutorialCount)) root().userVars.setFlag(key::tuto(step), true);
+        root().userVars[key::level(shell::Item::Facade)] = 1;
+        root().userVars[key::cash] = 4321;
+        shell::gotoLoadingGameplay(root());
+        run("until gotoPlace 4 300; frames 30");
+    }
+    /// The record that the server holds for the profile.
+    std::optional<std::string> cloudRecord() {
+        return testing::fetch(
+            http,
+            {.url = server.settings().server.httpsUrl + "/prod/vl/json.php?username=player-9", .form = ""});
+    }
+
     testing::TestServer server;
+    desktop::CurlHttp http{server.settings()};
 };
 
 TEST_F(ConnectFromTheClub, SendsTheGameToTheServerForAnotherMachineToContinue) {
-    run("until gotoPlace 1 2000; settle");
-    for (int step : oneTo(shell::tutorialCount)) root().userVars.setFlag(key::tuto(step), true);
-    root().userVars.setFlag(key::tuto(1), true);
-    root().userVars[key::level(shell::Item::Facade)] = 1;
-    root().userVars[key::cash] = 4321;
-    shell::gotoLoadingGameplay(root());
-    run("until gotoPlace 4 300; frames 30");
+    playNewGame();
     // The game menu holds the club, so no automatic save comes before the one that Connect sends.
     run("back; frames 25; tap interr.panell.boxx_2.mc_2; frames 140; settle; frames 1");
     EXPECT_EQ(get("facebookProfileId"), "player-9");
@@ -298,6 +358,36 @@ TEST_F(ConnectFromTheClub, SendsTheGameToTheServerForAnotherMachineToContinue) {
     run("until menuu.frame 6 200; frames 2; settle; frames 2");
     EXPECT_EQ(get("gotoPlace"), "2");
     EXPECT_EQ(number("userVars.cash"), cash);
+}
+
+/// Linked on this machine before, the profile's game went on elsewhere; here a new game went past the
+/// connect page with Skip. Connect sends it nowhere, and says where the other game is played.
+TEST_F(ConnectFromTheClub, LeavesAGameOfTheProfileFurtherOnAsItIsAndSaysWhereToPlayIt) {
+    const std::string furtherOn = R"({"username":"player-9","cash":98765,"clubValue":5000000,"timeStamp":1})";
+    ASSERT_TRUE(testing::fetch(http, {.url = server.settings().server.httpsUrl + "/prod/vl/save.php?save=1",
+                                      .form = "data=" + platform::percentEncode(furtherOn)}));
+    const std::optional<std::string> kept = cloudRecord();
+    ASSERT_TRUE(kept);
+    playNewGame();
+    root().facebookProfileId = "player-9";
+    shell::storeProfileId(root());
+    root().facebookProfileId = "";
+
+    // A server that cannot be reached says nothing of the profile's game: nothing is linked either.
+    server.stop();
+    run("back; frames 25; tap interr.panell.boxx_2.mc_2; settle; frames 1");
+    EXPECT_EQ(get("interr.panell.boxx_2.txx_1"), shell::tx(root(), texts::Text::ConnectionProblem));
+    EXPECT_EQ(get("facebookProfileId"), "");
+    server.start();
+
+    run("tap interr.panell.boxx_2.mc_2; settle; frames 1");
+    EXPECT_EQ(get("interr.panell.boxx_2.txx_1"), shell::tx(root(), texts::Text::ProfileHoldsAGameFurtherOn));
+    EXPECT_EQ(get("facebookProfileId"), "");
+    EXPECT_EQ(get("username"), "");
+    EXPECT_NE(get("interr.panell.boxx_2.mc_2.frame"), "4") << "it may be tried again";
+    // The club's saves stay on this machine.
+    run("tap interr.panell.boxx_2.mc_1; frames 400; settle");
+    EXPECT_EQ(cloudRecord(), kept);
 }
 
 TEST_F(ClubMenus, TheDiscountBadgeShowsTheDiscountFollowedByAPercentSign) {

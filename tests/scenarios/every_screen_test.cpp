@@ -12,6 +12,7 @@
 #include "shell/navigation.h"
 #include "shell/tables.h"
 #include "shell/terms.h"
+#include "shell/wording.h"
 #include "stage/clip.h"
 #include "stage/shapes.h"
 #include "stage/stage.h"
@@ -99,6 +100,15 @@ std::vector<std::string> faultsOf(const stage::Node& screen, desktop::Typesetter
 /// Panels that are all picture: the billboards lighting up one after another.
 constexpr std::array wordless{Panel::Billboard};
 
+/// Lines that a panel shows only once something has happened, in the field that shows them.
+struct LaterLine {
+    Panel panel;
+    const char* field;
+    texts::Text text;
+};
+constexpr std::array laterLines{LaterLine{Panel::GameMenu, "txx_1", texts::Text::ConnectionProblem},
+                                LaterLine{Panel::GameMenu, "txx_1", texts::Text::ProfileHoldsAGameFurtherOn}};
+
 class EveryPanel : public testing::RunningClub, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
@@ -117,6 +127,15 @@ TEST_P(EveryPanel, ShowsEachTextWholeAndApart) {
         for (const std::string& fault :
              faultsOf(*slot, typesetter, texts::languageCode(language), pictureAlone))
             faults.push_back("panel " + std::to_string(number) + ": " + fault);
+        for (const LaterLine& later : laterLines) {
+            if (later.panel != panel) continue;
+            const std::string field = "interr.panell.boxx_" + std::to_string(number) + "." + later.field;
+            dynamic_cast<stage::TextField&>(*game.game().find(field).node)
+                .setText(shell::tx(root, later.text));
+            for (const std::string& fault : faultsOf(*slot, typesetter, texts::languageCode(language)))
+                faults.push_back("panel " + std::to_string(number) + " saying text " +
+                                 std::to_string(static_cast<int>(later.text)) + ": " + fault);
+        }
         club::openPanel(root, Panel::Hud);
         game.frames(5);
     }

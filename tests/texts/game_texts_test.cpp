@@ -40,7 +40,7 @@ TEST_F(GameTextsTest, ANumberWithNoEntryGivesTheEmptyText) {
 
 TEST_F(GameTextsTest, FindsNothingUnderAMalformedName) {
     for (const char* name :
-         {"", "txx", "txx_1", "txx__", "txx_1_", "txx_0_1", "txx_12_1", "txx_1_234", "txx_01_1", "txx_1_-1",
+         {"", "txx", "txx_1", "txx__", "txx_1_", "txx_0_1", "txx_12_1", "txx_1_235", "txx_01_1", "txx_1_-1",
           "txx_1_2x", "txx_1_1_1", "txx_1_4294967297", "dial_1_84", "ac_1_26", "gift_1_1"}) {
         EXPECT_EQ(texts.find(name), nullptr) << name;
     }

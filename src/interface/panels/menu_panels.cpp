@@ -35,14 +35,15 @@ namespace style = widgets::style;
 
 GameMenu::GameMenu(GameRoot& root) : Page(root, "panell_2", slide::fromBelow) {
     addFrame({110, 40, 580, 400}, upper(Text::Menu));
-    addSpotlitFigure(*this, "", {245, 394}, widgets::celebrityOnStageLook, Motion::Pose);
-    const auto entry = [](int row) { return Rect{380, 86.0 + 64 * row, 266, 54}; };
+    addSpotlitFigure(*this, "", {245, 372}, widgets::celebrityOnStageLook, Motion::Pose);
+    const auto entry = [](int row) { return Rect{380, 80.0 + 60 * row, 266, 54}; };
     continue_ = &addButton("mc_1", entry(0), Tone::Pink, Icon::Play, tx(Text::Continue));
     connect_ = &addButton("mc_2", entry(1), Tone::Cyan, Icon::Connect, tx(Text::Connect));
     getCash_ = &addButton("mc_3", entry(2), Tone::Green, Icon::Safe, tx(Text::GetCash));
     options_ = &addButton("mc_5", entry(3), Tone::Violet, Icon::Options, tx(Text::Options));
     addButton("mc_0", entry(4), Tone::Red, Icon::Leave, tx(Text::Leave));
-    problem_ = &addText("txx_1", {370, 402, 286, 26}, style::note.colored(widgets::color::gold));
+    // What kept Connect from linking, in two lines across the frame's foot.
+    problem_ = &addText("txx_1", {136, 382, 528, 46}, style::note.sized(15).colored(widgets::color::gold));
     hidden_ =
         &addButton("mc_boobs", widgets::ButtonClass::Picture, Rect::around({245, 200}, 56, 56), Tone::None);
     hidden_->alpha = 0;
@@ -54,7 +55,7 @@ void GameMenu::update() {
     userId_->setText(pointerBelow ? "USER ID : " + root().username : "");
 
     if (link_ == Link::SigningIn && timer_-- <= 0) askForProfile();
-    if (link_ == Link::AwaitingProfile && timer_-- <= 0) profileAnswered(false);
+    if (link_ == Link::AwaitingProfile && timer_-- <= 0) profileAnswered(std::nullopt);
     connect_->setEnabled(link_ == Link::Idle && canConnect());
 
     if (continue_->takePress()) club::closePanel(root());
@@ -75,8 +76,7 @@ bool GameMenu::canConnect() const {
 void GameMenu::connect() {
     problem_->setText("");
     // A profile linked on this machine before, and not taken up by the game that is being played.
-    shell::loadfacebookProfileId(root());
-    if (!root().facebookProfileId.empty()) return saveUnderTheProfile();
+    if (const std::string stored = shell::storedProfileId(root()); !stored.empty()) return askServer(stored);
     link_ = Link::SigningIn;
     timer_ = shell::profileAskedAfterFrames;
     shell::logInFacebook(root());
@@ -85,25 +85,41 @@ void GameMenu::connect() {
 void GameMenu::askForProfile() {
     link_ = Link::AwaitingProfile;
     timer_ = shell::profileAwaitedFrames;
-    // The answer may come after the menu has closed: the id is kept then all the same, and the club's
-    // next save sends the record to the server.
-    shell::getFacebookProfile(root(), [&game = root()](bool linked) {
-        if (game.interr == nullptr || !game.interr->onStage()) return;
-        if (auto* menu = club::interr(game).panell.pageAs<GameMenu>();
-            menu != nullptr && menu->link_ != Link::Idle)
-            menu->profileAnswered(linked);
-    });
+    shell::requestFacebookProfile(root(),
+                                  [this, open = std::weak_ptr(open_)](const std::optional<std::string>& id) {
+                                      if (!open.expired()) profileAnswered(id);
+                                  });
 }
 
-void GameMenu::profileAnswered(bool linked) {
+/// A profile that comes after the wait is taken all the same, while the menu is open.
+void GameMenu::profileAnswered(const std::optional<std::string>& id) {
+    if (!id) {
+        if (link_ != Link::AwaitingProfile) return;
+        link_ = Link::Idle;
+        return problem_->setText(tx(Text::ConnectionProblem));
+    }
+    if (link_ != Link::AskingServer && canConnect()) askServer(*id);
+}
+
+/// Nothing is linked before the server has been heard: the game being played must not go over one that
+/// the profile holds further on.
+void GameMenu::askServer(const std::string& id) {
+    link_ = Link::AskingServer;
+    problem_->setText("");
+    serverAsked_ =
+        shell::askCloudGame(root(), id, [this, id](shell::CloudGame game) { serverAnswered(id, game); });
+}
+
+void GameMenu::serverAnswered(const std::string& id, shell::CloudGame game) {
     link_ = Link::Idle;
-    if (!linked) return problem_->setText(tx(Text::ConnectionProblem));
-    saveUnderTheProfile();
-}
-
-/// The game being played becomes the profile's on the server at once.
-void GameMenu::saveUnderTheProfile() {
-    root().username = root().facebookProfileId;
+    switch (game) {
+        case shell::CloudGame::Unreached: return problem_->setText(tx(Text::ConnectionProblem));
+        case shell::CloudGame::FurtherOn: return problem_->setText(tx(Text::ProfileHoldsAGameFurtherOn));
+        case shell::CloudGame::None:
+        case shell::CloudGame::Behind: break;
+    }
+    // The game being played becomes the profile's on the server at once.
+    shell::linkFacebookProfile(root(), id);
     shell::saveJsonVars(root());
 }
 

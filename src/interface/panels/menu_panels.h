@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/http.h"
+#include "shell/persistence.h"
 #include "widgets/page.h"
 
 namespace velmora::interface {
@@ -10,14 +16,16 @@ public:
 
 private:
     /// Linking the social profile, as the connect page of the main menu does it: a sign-in, the profile
-    /// asked for four seconds later and awaited for twelve.
-    enum class Link { Idle, SigningIn, AwaitingProfile };
+    /// asked for four seconds later and awaited for twelve; then the server, which may hold a game of the
+    /// profile's further on than this one.
+    enum class Link { Idle, SigningIn, AwaitingProfile, AskingServer };
 
     void update() override;
     void connect();
-    void saveUnderTheProfile();
     void askForProfile();
-    void profileAnswered(bool linked);
+    void profileAnswered(const std::optional<std::string>& id);
+    void askServer(const std::string& id);
+    void serverAnswered(const std::string& id, shell::CloudGame game);
     /// Whether a profile can be linked now: the platform has the social service and none is linked yet.
     bool canConnect() const;
 
@@ -31,6 +39,9 @@ private:
     int cheat_ = 0;
     Link link_ = Link::Idle;
     int timer_ = 0;
+    /// Held by the answers that the menu waits for: a profile that comes once it has closed links nothing.
+    std::shared_ptr<const bool> open_ = std::make_shared<const bool>(true);
+    std::unique_ptr<platform::Transfer> serverAsked_;
 };
 
 class LeaveGamePanel : public widgets::Page {
