@@ -80,7 +80,14 @@ FileStore::FileStore(const fs::path& dataDir, Options options)
     if (::flock(lockedFolder_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("another copy of the game is already running on " + folder_.string());
     }
-    if (!load(Copy::Current)) fallBack();
+    if (auto current = load(Copy::Current)) {
+        entries_ = std::move(*current);
+        loadedFrom_ = Copy::Current;
+        // Read now, as the first flush replaces it: one that cannot be read is set aside here.
+        previous_ = load(Copy::Previous);
+    } else {
+        fallBack();
+    }
     if (options_.writeAside) {
         writer_ = std::make_unique<Writer>();
         writer_->thread = std::thread([this] { writeWhatWaits(); });
@@ -117,6 +124,7 @@ void FileStore::write(std::string_view name, std::string json) {
 void FileStore::flush() {
     if (!unsaved_) return;
     unsaved_ = false;
+    previous_.reset();
     std::string content = serialise();
     if (!writer_) return report(tryToReplaceFile(content));
     {
@@ -145,30 +153,46 @@ void FileStore::reportFlushes() {
     for (const auto& failure : outcomes) report(failure);
 }
 
+std::optional<std::string> FileStore::readPrevious(std::string_view name) const {
+    if (!previous_) return std::nullopt;
+    const auto entry = previous_->find(name);
+    if (entry == previous_->end()) return std::nullopt;
+    return entry->second;
+}
+
 void FileStore::setAsideWhatWasRead(std::string_view why) {
     const Copy copy = std::exchange(loadedFrom_, Copy::None);
     entries_.clear();
+    previous_.reset();
     unsaved_ = false;
     if (copy == Copy::None) return;
     setAside(pathOf(copy), fmt::format("cannot be used: {}", why));
     if (copy == Copy::Current) fallBack();
 }
 
-bool FileStore::load(Copy copy) {
+void FileStore::setAsideThePreviousCopy(std::string_view why) {
+    if (!std::exchange(previous_, std::nullopt)) return;
+    setAside(pathOf(Copy::Previous), fmt::format("cannot be used: {}", why));
+}
+
+std::optional<FileStore::Entries> FileStore::load(Copy copy) {
     const fs::path file = pathOf(copy);
-    if (!isPresent(file)) return false;
+    if (!isPresent(file)) return std::nullopt;
     const json content = platform::parseUntrusted(contentOf(file));
     if (!content.is_object()) {
         setAside(file, "cannot be read");
-        return false;
+        return std::nullopt;
     }
-    for (const auto& [name, value] : content.items()) entries_.emplace(name, value.dump());
-    loadedFrom_ = copy;
-    return true;
+    Entries entries;
+    for (const auto& [name, value] : content.items()) entries.emplace(name, value.dump());
+    return entries;
 }
 
 void FileStore::fallBack() {
-    if (!load(Copy::Previous)) return;
+    auto previous = load(Copy::Previous);
+    if (!previous) return;
+    entries_ = std::move(*previous);
+    loadedFrom_ = Copy::Previous;
     fmt::print(stderr, "velmora: continuing from the previous copy of the save\n");
     unsaved_ = true;
 }

@@ -12,7 +12,8 @@
 namespace velmora::desktop {
 
 /// The store as one JSON file, with the copy before it kept alongside. Wherever a flush is cut short, one of
-/// the two is whole. A file that cannot be read is set aside; that and a failed flush go to standard error.
+/// the two is whole. A copy that cannot be read is set aside, never deleted; that and a failed flush go to
+/// standard error.
 class FileStore final : public platform::Store {
 public:
     static constexpr const char* fileName = "Velmora_001.json";
@@ -40,13 +41,17 @@ public:
     void flush() override;
     void settle() override;
     void reportFlushes() override;
+    std::optional<std::string> readPrevious(std::string_view name) const override;
     void setAsideWhatWasRead(std::string_view why) override;
+    void setAsideThePreviousCopy(std::string_view why) override;
 
 private:
     enum class Copy { None, Current, Previous };
+    using Entries = std::map<std::string, std::string, std::less<>>;
     struct Writer;
 
-    bool load(Copy copy);
+    /// Nothing if the copy is absent, or cannot be read, when it is set aside.
+    std::optional<Entries> load(Copy copy);
     /// The previous copy, where the current one could not be had.
     void fallBack();
     void setAside(const std::filesystem::path& file, std::string_view problem);
@@ -61,8 +66,10 @@ private:
     std::filesystem::path folder_;
     FileDescriptor lockedFolder_;
     Options options_;
-    std::map<std::string, std::string, std::less<>> entries_;
+    Entries entries_;
     Copy loadedFrom_ = Copy::None;
+    /// The copy before the one read, while no flush has replaced it.
+    std::optional<Entries> previous_;
     bool unsaved_ = false;
     /// A file set aside could not be moved, so writing would overwrite it.
     std::atomic<bool> blocked_ = false;

@@ -21,10 +21,16 @@ public:
     /// Tells, on the frame's own thread, what became of the flushes that ended since the last call.
     virtual void reportFlushes() {}
 
+    /// The entry as the copy before the one read holds it; nothing where there is no such copy, or it
+    /// lacks the entry.
+    virtual std::optional<std::string> readPrevious(std::string_view /*name*/) const { return std::nullopt; }
     /// The entries read are of no use to the game (`why` says how): the copy that they came from is set
     /// aside, as an unreadable one is, and the copy before it, if there is one, is read in their place.
     /// Otherwise the store is left empty. Meant for before anything is written.
     virtual void setAsideWhatWasRead(std::string_view why) = 0;
+    /// The copy before the one read is of no use either: it is set aside rather than left for a flush to
+    /// replace.
+    virtual void setAsideThePreviousCopy(std::string_view /*why*/) {}
 };
 
 }  // namespace velmora::platform

@@ -60,6 +60,17 @@ TEST_F(FileStoreTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
     }
 }
 
+TEST_F(FileStoreTest, SetsAnUnreadableCopyBeforeAsideRatherThanSavingOverIt) {
+    save("1");
+    const auto previous = folder / FileStore::previousFileName;
+    testing::writeFile(previous, R"({"entry":)");
+    CaptureStderr();
+    save("2");
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be read"));
+    EXPECT_EQ(testing::readFile(previous.string() + ".damaged-1"), R"({"entry":)");
+    EXPECT_EQ(testing::readFile(previous), "{\"entry\":1}\n");
+}
+
 TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
     for (const bool aside : {false, true}) {
         SCOPED_TRACE(aside ? "written aside" : "written in place");
