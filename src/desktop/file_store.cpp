@@ -95,13 +95,17 @@ FileStore::FileStore(const fs::path& dataDir, Options options)
 }
 
 FileStore::~FileStore() {
-    if (!writer_) return;
-    {
-        const std::scoped_lock lock(writer_->mutex);
-        writer_->stopping = true;
+    if (writer_) {
+        {
+            const std::scoped_lock lock(writer_->mutex);
+            writer_->stopping = true;
+        }
+        writer_->changed.notify_all();
+        writer_->thread.join();
+        reportFlushes();
     }
-    writer_->changed.notify_all();
-    writer_->thread.join();
+    if (lastFailure_)
+        fmt::print(stderr, "velmora: the game closes without its last save: {}\n", *lastFailure_);
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) const {
@@ -122,6 +126,8 @@ void FileStore::write(std::string_view name, std::string json) {
 }
 
 void FileStore::flush() {
+    // A write that has failed since the last flush is made again, whether or not an entry changed.
+    reportFlushes();
     if (!unsaved_) return;
     unsaved_ = false;
     previous_.reset();
@@ -135,12 +141,19 @@ void FileStore::flush() {
 }
 
 void FileStore::settle() {
-    if (!writer_) return;
-    {
-        std::unique_lock lock(writer_->mutex);
-        writer_->changed.wait(lock, [this] { return !writer_->waiting && !writer_->writing; });
-    }
+    waitForWrites();
     reportFlushes();
+    if (!lastFailure_) return;
+    // The game is about to leave the club or to close, and what failed is the newest state it has.
+    flush();
+    waitForWrites();
+    reportFlushes();
+}
+
+void FileStore::waitForWrites() {
+    if (!writer_) return;
+    std::unique_lock lock(writer_->mutex);
+    writer_->changed.wait(lock, [this] { return !writer_->waiting && !writer_->writing; });
 }
 
 void FileStore::reportFlushes() {
@@ -238,14 +251,14 @@ std::optional<std::string> FileStore::tryToReplaceFile(const std::string& conten
 
 void FileStore::report(const std::optional<std::string>& failure) {
     if (!failure) {
-        failureReported_ = false;
+        lastFailure_.reset();
         return;
     }
     // What failed is written again by the next flush, whether or not an entry changes meanwhile.
     unsaved_ = true;
     // The club saves every few seconds: a full disk is told once, until a save succeeds again.
-    if (!failureReported_) fmt::print(stderr, "velmora: cannot save the game: {}\n", *failure);
-    failureReported_ = true;
+    if (!lastFailure_) fmt::print(stderr, "velmora: cannot save the game: {}\n", *failure);
+    lastFailure_ = failure;
 }
 
 void FileStore::writeWhatWaits() {

@@ -13,7 +13,7 @@ namespace velmora::desktop {
 
 /// The store as one JSON file, with the copy before it kept alongside. Wherever a flush is cut short, one of
 /// the two is whole. A copy that cannot be read is set aside, never deleted; that and a failed flush go to
-/// standard error.
+/// standard error, as does a store that closes with its last write failed.
 class FileStore final : public platform::Store {
 public:
     static constexpr const char* fileName = "Velmora_001.json";
@@ -31,7 +31,7 @@ public:
     /// Throws `std::runtime_error` if the folder cannot be made, or another copy of the game is using it.
     explicit FileStore(const std::filesystem::path& dataDir);
     FileStore(const std::filesystem::path& dataDir, Options options);
-    /// Waits for what was flushed to be written.
+    /// Waits for what was flushed to be written, and tells if the last write failed.
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
@@ -59,6 +59,7 @@ private:
     /// What went wrong, if anything did.
     std::optional<std::string> tryToReplaceFile(const std::string& content) const;
     void report(const std::optional<std::string>& failure);
+    void waitForWrites();
     void writeWhatWaits();
     std::string serialise() const;
     std::filesystem::path pathOf(Copy copy) const;
@@ -73,7 +74,8 @@ private:
     bool unsaved_ = false;
     /// A file set aside could not be moved, so writing would overwrite it.
     std::atomic<bool> blocked_ = false;
-    bool failureReported_ = false;
+    /// What went wrong with the last write, if it failed.
+    std::optional<std::string> lastFailure_;
     std::unique_ptr<Writer> writer_;
 };
 

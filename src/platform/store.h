@@ -14,9 +14,10 @@ public:
     virtual std::optional<std::string> read(std::string_view name) const = 0;
     virtual void write(std::string_view name, std::string json) = 0;
     /// Makes everything written so far durable. It may return before the disk has it; the newest flush
-    /// always reaches the disk in the end.
+    /// reaches the disk in the end, or if the disk refuses it, with the next flush or `settle`.
     virtual void flush() = 0;
-    /// Waits until whatever was flushed is on the disk, or known to have failed.
+    /// Waits until whatever was flushed is on the disk. Where the last write failed, it is tried once more,
+    /// as a disk that was full a moment ago may take it now; this returns when that too has ended.
     virtual void settle() {}
     /// Tells, on the frame's own thread, what became of the flushes that ended since the last call.
     virtual void reportFlushes() {}

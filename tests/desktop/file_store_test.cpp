@@ -92,6 +92,27 @@ TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
     }
 }
 
+TEST_F(FileStoreTest, TriesOnceMoreWhenSettlingAndTellsIfItClosesWithTheLastWriteFailed) {
+    for (const bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "written aside" : "written in place");
+        save("1");
+        int writes = 0;
+        CaptureStderr();
+        {
+            FileStore store(folder, {.writeAside = aside, .whileWriting = [&writes] {
+                                         ++writes;
+                                         throw std::runtime_error("no space left on the device");
+                                     }});
+            store.write("entry", "2");
+            store.flush();
+            store.settle();
+            EXPECT_EQ(writes, 2);
+        }
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("closes without its last save: no space left"));
+        EXPECT_EQ(saved(), "1");
+    }
+}
+
 TEST_F(FileStoreTest, WritesAsideOneAtATimeAndTheNewestFlushWins) {
     using namespace std::chrono_literals;
     save("0");
