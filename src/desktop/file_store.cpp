@@ -80,7 +80,14 @@ FileStore::FileStore(const fs::path& dataDir, Options options)
     if (::flock(lockedFolder_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("another copy of the game is already running on " + folder_.string());
     }
-    if (!load(Copy::Current)) fallBack();
+    if (auto current = load(Copy::Current)) {
+        entries_ = std::move(*current);
+        loadedFrom_ = Copy::Current;
+        // Read now, as the first flush replaces it: one that cannot be read is set aside here.
+        previous_ = load(Copy::Previous);
+    } else {
+        fallBack();
+    }
     if (options_.writeAside) {
         writer_ = std::make_unique<Writer>();
         writer_->thread = std::thread([this] { writeWhatWaits(); });
@@ -88,13 +95,17 @@ FileStore::FileStore(const fs::path& dataDir, Options options)
 }
 
 FileStore::~FileStore() {
-    if (!writer_) return;
-    {
-        const std::scoped_lock lock(writer_->mutex);
-        writer_->stopping = true;
+    if (writer_) {
+        {
+            const std::scoped_lock lock(writer_->mutex);
+            writer_->stopping = true;
+        }
+        writer_->changed.notify_all();
+        writer_->thread.join();
+        reportFlushes();
     }
-    writer_->changed.notify_all();
-    writer_->thread.join();
+    if (lastFailure_)
+        fmt::print(stderr, "velmora: the game closes without its last save: {}\n", *lastFailure_);
 }
 
 std::optional<std::string> FileStore::read(std::string_view name) const {
@@ -115,8 +126,11 @@ void FileStore::write(std::string_view name, std::string json) {
 }
 
 void FileStore::flush() {
+    // A write that has failed since the last flush is made again, whether or not an entry changed.
+    reportFlushes();
     if (!unsaved_) return;
     unsaved_ = false;
+    previous_.reset();
     std::string content = serialise();
     if (!writer_) return report(tryToReplaceFile(content));
     {
@@ -127,12 +141,19 @@ void FileStore::flush() {
 }
 
 void FileStore::settle() {
-    if (!writer_) return;
-    {
-        std::unique_lock lock(writer_->mutex);
-        writer_->changed.wait(lock, [this] { return !writer_->waiting && !writer_->writing; });
-    }
+    waitForWrites();
     reportFlushes();
+    if (!lastFailure_) return;
+    // The game is about to leave the club or to close, and what failed is the newest state it has.
+    flush();
+    waitForWrites();
+    reportFlushes();
+}
+
+void FileStore::waitForWrites() {
+    if (!writer_) return;
+    std::unique_lock lock(writer_->mutex);
+    writer_->changed.wait(lock, [this] { return !writer_->waiting && !writer_->writing; });
 }
 
 void FileStore::reportFlushes() {
@@ -145,30 +166,46 @@ void FileStore::reportFlushes() {
     for (const auto& failure : outcomes) report(failure);
 }
 
+std::optional<std::string> FileStore::readPrevious(std::string_view name) const {
+    if (!previous_) return std::nullopt;
+    const auto entry = previous_->find(name);
+    if (entry == previous_->end()) return std::nullopt;
+    return entry->second;
+}
+
 void FileStore::setAsideWhatWasRead(std::string_view why) {
     const Copy copy = std::exchange(loadedFrom_, Copy::None);
     entries_.clear();
+    previous_.reset();
     unsaved_ = false;
     if (copy == Copy::None) return;
     setAside(pathOf(copy), fmt::format("cannot be used: {}", why));
     if (copy == Copy::Current) fallBack();
 }
 
-bool FileStore::load(Copy copy) {
+void FileStore::setAsideThePreviousCopy(std::string_view why) {
+    if (!std::exchange(previous_, std::nullopt)) return;
+    setAside(pathOf(Copy::Previous), fmt::format("cannot be used: {}", why));
+}
+
+std::optional<FileStore::Entries> FileStore::load(Copy copy) {
     const fs::path file = pathOf(copy);
-    if (!isPresent(file)) return false;
+    if (!isPresent(file)) return std::nullopt;
     const json content = platform::parseUntrusted(contentOf(file));
     if (!content.is_object()) {
         setAside(file, "cannot be read");
-        return false;
+        return std::nullopt;
     }
-    for (const auto& [name, value] : content.items()) entries_.emplace(name, value.dump());
-    loadedFrom_ = copy;
-    return true;
+    Entries entries;
+    for (const auto& [name, value] : content.items()) entries.emplace(name, value.dump());
+    return entries;
 }
 
 void FileStore::fallBack() {
-    if (!load(Copy::Previous)) return;
+    auto previous = load(Copy::Previous);
+    if (!previous) return;
+    entries_ = std::move(*previous);
+    loadedFrom_ = Copy::Previous;
     fmt::print(stderr, "velmora: continuing from the previous copy of the save\n");
     unsaved_ = true;
 }
@@ -214,14 +251,14 @@ std::optional<std::string> FileStore::tryToReplaceFile(const std::string& conten
 
 void FileStore::report(const std::optional<std::string>& failure) {
     if (!failure) {
-        failureReported_ = false;
+        lastFailure_.reset();
         return;
     }
     // What failed is written again by the next flush, whether or not an entry changes meanwhile.
     unsaved_ = true;
     // The club saves every few seconds: a full disk is told once, until a save succeeds again.
-    if (!failureReported_) fmt::print(stderr, "velmora: cannot save the game: {}\n", *failure);
-    failureReported_ = true;
+    if (!lastFailure_) fmt::print(stderr, "velmora: cannot save the game: {}\n", *failure);
+    lastFailure_ = failure;
 }
 
 void FileStore::writeWhatWaits() {

@@ -12,7 +12,8 @@
 namespace velmora::desktop {
 
 /// The store as one JSON file, with the copy before it kept alongside. Wherever a flush is cut short, one of
-/// the two is whole. A file that cannot be read is set aside; that and a failed flush go to standard error.
+/// the two is whole. A copy that cannot be read is set aside, never deleted; that and a failed flush go to
+/// standard error, as does a store that closes with its last write failed.
 class FileStore final : public platform::Store {
 public:
     static constexpr const char* fileName = "Velmora_001.json";
@@ -30,7 +31,7 @@ public:
     /// Throws `std::runtime_error` if the folder cannot be made, or another copy of the game is using it.
     explicit FileStore(const std::filesystem::path& dataDir);
     FileStore(const std::filesystem::path& dataDir, Options options);
-    /// Waits for what was flushed to be written.
+    /// Waits for what was flushed to be written, and tells if the last write failed.
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
@@ -40,13 +41,17 @@ public:
     void flush() override;
     void settle() override;
     void reportFlushes() override;
+    std::optional<std::string> readPrevious(std::string_view name) const override;
     void setAsideWhatWasRead(std::string_view why) override;
+    void setAsideThePreviousCopy(std::string_view why) override;
 
 private:
     enum class Copy { None, Current, Previous };
+    using Entries = std::map<std::string, std::string, std::less<>>;
     struct Writer;
 
-    bool load(Copy copy);
+    /// Nothing if the copy is absent, or cannot be read, when it is set aside.
+    std::optional<Entries> load(Copy copy);
     /// The previous copy, where the current one could not be had.
     void fallBack();
     void setAside(const std::filesystem::path& file, std::string_view problem);
@@ -54,6 +59,7 @@ private:
     /// What went wrong, if anything did.
     std::optional<std::string> tryToReplaceFile(const std::string& content) const;
     void report(const std::optional<std::string>& failure);
+    void waitForWrites();
     void writeWhatWaits();
     std::string serialise() const;
     std::filesystem::path pathOf(Copy copy) const;
@@ -61,12 +67,15 @@ private:
     std::filesystem::path folder_;
     FileDescriptor lockedFolder_;
     Options options_;
-    std::map<std::string, std::string, std::less<>> entries_;
+    Entries entries_;
     Copy loadedFrom_ = Copy::None;
+    /// The copy before the one read, while no flush has replaced it.
+    std::optional<Entries> previous_;
     bool unsaved_ = false;
     /// A file set aside could not be moved, so writing would overwrite it.
     std::atomic<bool> blocked_ = false;
-    bool failureReported_ = false;
+    /// What went wrong with the last write, if it failed.
+    std::optional<std::string> lastFailure_;
     std::unique_ptr<Writer> writer_;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/persistence.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json.h"
@@ -20,16 +23,63 @@ constexpr std::string_view recordEntry = "userVars";
 constexpr std::string_view languageEntry = "langue";
 constexpr std::string_view profileEntry = "facebookProfileId";
 
-/// The store, once what it read has been looked at. A saved game that is no record is set aside as an
-/// unreadable file is, and the copy before it is read instead: taken for no saved game, it would lead to a
-/// new game, whose saves would then replace that copy. Other entries of the wrong kind are only ignored, as
-/// ignoring them costs no progress (the language is chosen again, the profile linked again).
+/// What one copy of the store holds where the saved game belongs.
+struct SavedGame {
+    explicit SavedGame(std::optional<std::string> text)
+        : entry(std::move(text)), record(Record::fromJson(entry.value_or(""))) {}
+
+    bool usable() const { return record && record->usable(); }
+    /// A saved game that no game can go on from as it stands.
+    bool damaged() const { return entry && !usable(); }
+    /// A usable record first; of two that are not, the one that lacks fewer essentials, then the one with
+    /// more entries; then no saved game at all, and last an entry that is no record.
+    std::tuple<int, int, int> worth() const {
+        if (!entry) return {0, 0, 0};
+        if (!record) return {-1, 0, 0};
+        if (usable()) return {2, 0, 0};
+        return {1, -static_cast<int>(record->unusableEssentials().size()), record->numberCount()};
+    }
+    std::string problem() const {
+        if (!entry) return "it holds no saved game";
+        if (!record) return "its saved game is not a record";
+        return fmt::format("its saved game has no usable {}", lacking());
+    }
+    std::string lacking() const {
+        std::vector<std::string> names;
+        for (const Key key : record->unusableEssentials()) names.push_back(key.name());
+        return fmt::format("{}", fmt::join(names, ", "));
+    }
+
+    std::optional<std::string> entry;
+    std::optional<Record> record;
+};
+
+/// The store, once what it read has been looked at. A saved game that no game can go on from is set aside
+/// as an unreadable file is, and the copy before it is read instead: taken for no saved game, or played on
+/// with its money lost, it would be saved over that copy, which may still hold the player's progress. Where
+/// neither copy is usable the better one is kept, with a new game's value for each entry that it lacks.
+/// Other entries of the wrong kind are only ignored, as ignoring them costs no progress (the language is
+/// chosen again, the profile linked again).
 platform::Store& store(const GameRoot& root) {
     platform::Store& store = root.platform.store;
     if (std::exchange(root.persistence->storeLookedAt, true)) return store;
-    for (auto saved = store.read(recordEntry); saved && !Record::fromJson(*saved);
-         saved = store.read(recordEntry))
-        store.setAsideWhatWasRead("its saved game is not a record");
+    const SavedGame read(store.read(recordEntry));
+    const SavedGame previous(store.readPrevious(recordEntry));
+    if (previous.worth() > read.worth()) {
+        store.setAsideWhatWasRead(read.problem());
+    } else {
+        if (previous.damaged()) store.setAsideThePreviousCopy(previous.problem());
+        if (read.entry && !read.record) store.setAsideWhatWasRead(read.problem());
+    }
+
+    const SavedGame kept(store.read(recordEntry));
+    if (kept.record && !kept.usable()) {
+        fmt::print(stderr, "velmora: no copy of the save holds a usable value of {}; a new game's is taken\n",
+                   kept.lacking());
+        Record mended = *kept.record;
+        mended.mendEssentials();
+        store.write(recordEntry, mended.toJson());
+    }
     return store;
 }
 
@@ -75,12 +125,12 @@ double numberIn(const json& object, const char* name) {
     return member != object.end() && member->is_number() ? member->get<double>() : notANumber;
 }
 
-/// An error object is JSON too, and must not wipe out a game.
-std::optional<Record> savedGameIn(const std::string& answer) {
-    const json object = platform::parseUntrusted(answer);
-    if (std::isnan(numberIn(object, "cash")) || std::isnan(numberIn(object, "clubValue")))
-        return std::nullopt;
-    return Record::fromJson(answer);
+/// An error object is JSON too, and must not wipe out a game. Held to what a local save is held to, as
+/// the next local save writes it.
+std::optional<Record> usableRecordIn(const std::string& answer) {
+    std::optional<Record> record = Record::fromJson(answer);
+    if (!record || !record->usable()) return std::nullopt;
+    return record;
 }
 
 /// Whether `game` is the profile's own and further on than the server's copy of it, as after playing
@@ -101,7 +151,7 @@ std::string loadPathFor(const std::string& profile) {
 
 void loadVarsCompleted(GameRoot& root, const std::string& answer, const std::function<bool()>& stillWanted) {
     root.testBoxx = "load start 4 : " + answer;
-    std::optional<Record> cloud = savedGameIn(answer);
+    std::optional<Record> cloud = usableRecordIn(answer);
     if (!cloud) return;
     root.testBoxx = "load start 5 : " + numberText((*cloud)[key::cash]);
     if (!stillWanted()) return;

@@ -83,6 +83,23 @@ std::string Record::toJson() const {
     return json + "}";
 }
 
+std::vector<Key> Record::unusableEssentials() const {
+    std::vector<Key> unusable;
+    std::ranges::copy_if(essentials, std::back_inserter(unusable),
+                         [this](Key key) { return !std::isfinite((*this)[key]); });
+    return unusable;
+}
+
+void Record::mendEssentials() {
+    for (const Key key : unusableEssentials())
+        (*this)[key] = std::ranges::find(schema::families, key.name(), &schema::Family::name)->initial;
+}
+
+int Record::numberCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(numbers_, [](double number) { return std::isfinite(number); }));
+}
+
 stage::Field Record::asField() {
     return stage::Field::record([this](std::string_view wanted) -> stage::Field {
         if (const auto key = Key::named(wanted)) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/keys.h"
 
@@ -21,6 +22,18 @@ public:
     /// Nothing, unless the text is a JSON object.
     static std::optional<Record> fromJson(std::string_view json);
     std::string toJson() const;
+
+    /// What a record must hold, each as a finite number, for a game to go on from it: the money in hand
+    /// and in the safe, the gold and the club's value. Every save holds them, every income and purchase
+    /// goes through them, and nothing in play sets them afresh, so a bad one would stay for good.
+    static constexpr std::array essentials{key::cash, key::gold, key::clubValue, key::safeCash};
+    /// The essential entries that the record lacks or holds as no finite number.
+    std::vector<Key> unusableEssentials() const;
+    bool usable() const { return unusableEssentials().empty(); }
+    /// Gives each of those its value in a new game.
+    void mendEssentials();
+    /// How many entries hold a finite number.
+    int numberCount() const;
 
     double& operator[](Key key) { return numbers_[key.index]; }
     double operator[](Key key) const { return numbers_[key.index]; }

@@ -60,6 +60,17 @@ TEST_F(FileStoreTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
     }
 }
 
+TEST_F(FileStoreTest, SetsAnUnreadableCopyBeforeAsideRatherThanSavingOverIt) {
+    save("1");
+    const auto previous = folder / FileStore::previousFileName;
+    testing::writeFile(previous, R"({"entry":)");
+    CaptureStderr();
+    save("2");
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be read"));
+    EXPECT_EQ(testing::readFile(previous.string() + ".damaged-1"), R"({"entry":)");
+    EXPECT_EQ(testing::readFile(previous), "{\"entry\":1}\n");
+}
+
 TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
     for (const bool aside : {false, true}) {
         SCOPED_TRACE(aside ? "written aside" : "written in place");
@@ -78,6 +89,27 @@ TEST_F(FileStoreTest, ReportsAFailedFlushAndMakesItGoodWithTheNext) {
         store.flush();
         store.settle();
         EXPECT_EQ(testing::readFile(file), "{\"entry\":2}\n");
+    }
+}
+
+TEST_F(FileStoreTest, TriesOnceMoreWhenSettlingAndTellsIfItClosesWithTheLastWriteFailed) {
+    for (const bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "written aside" : "written in place");
+        save("1");
+        int writes = 0;
+        CaptureStderr();
+        {
+            FileStore store(folder, {.writeAside = aside, .whileWriting = [&writes] {
+                                         ++writes;
+                                         throw std::runtime_error("no space left on the device");
+                                     }});
+            store.write("entry", "2");
+            store.flush();
+            store.settle();
+            EXPECT_EQ(writes, 2);
+        }
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("closes without its last save: no space left"));
+        EXPECT_EQ(saved(), "1");
     }
 }
 

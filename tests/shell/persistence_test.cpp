@@ -20,14 +20,14 @@ TEST_F(LocalSave, OutlivesTheRunAndGainsOnlyLastStage) {
     EXPECT_FALSE(hasLocalSave(*root));
     EXPECT_EQ(cash(), startingCash);
 
-    root->userVars = *Record::fromJson(R"({"cash":7.25})");
+    root->userVars = *Record::fromJson(R"({"cash":7.25,"gold":1,"clubValue":2,"safeCash":3})");
     saveGo(*root);
     cash() = 8;
     restart();
     loadGo(*root);
     EXPECT_EQ(cash(), 7.25);
     EXPECT_EQ(root->userVars[key::lastStage], 1);
-    EXPECT_FALSE(root->userVars.has(key::gold));
+    EXPECT_FALSE(root->userVars.has(key::timePlayed));
 }
 
 TEST_F(LocalSave, IsTheRecordBeingPlayedUntilANewGameReplacesIt) {
@@ -70,32 +70,96 @@ TEST_F(LocalSave, EntriesOfTheWrongKindAreIgnored) {
     }
 }
 
-// Taken for no saved game, a file whose saved game is no record would lead to a new game, and that game's
-// saves would replace the copy before it, which still held the player's progress.
-TEST_F(LocalSave, OfTheWrongShapeIsSetAsideAndTheCopyBeforeItLoads) {
+// A store that parses but holds no game to go on from is damage: taken for no saved game, or played on with
+// its money lost, it would be saved over the copy before it, which may still hold the player's progress.
+TEST_F(LocalSave, ThatHoldsNoUsableGameIsSetAsideForTheCopyBeforeItOrMended) {
     using desktop::FileStore;
-    using ::testing::HasSubstr;
+    enum Holds { AGame, NoGame, ARecord, NoRecord };
+    const std::string rest = R"("gold":1,"clubValue":2,"safeCash":3,"timePlayed":77)";
+    const auto withCash = [&rest](const std::string& cash) {
+        return R"({"langue":6,"userVars":{"cash":)" + cash + "," + rest + "}}";
+    };
+    const std::pair<std::string, Holds> files[] = {
+        {R"({"userVars":{"cash":7,)" + rest + "}}", AGame},
+        {R"({"langue":1})", NoGame},
+        {R"({"langue":1,"userVar":{"cash":7,)" + rest + "}}", NoGame},
+        {R"({"userVars":{}})", ARecord},
+        {R"({"userVars":{)" + rest + "}}", ARecord},
+        {withCash(R"("abc")"), ARecord},
+        {withCash("null"), ARecord},
+        {withCash("true"), ARecord},
+        {withCash("[]"), ARecord},
+        {withCash("{}"), ARecord},
+        {withCash(R"("NaN")"), ARecord},
+        {withCash(R"("1e999")"), ARecord},
+        {R"({"userVars":[]})", NoRecord},
+        {R"({"userVars":null})", NoRecord},
+        {R"({"userVars":"x"})", NoRecord},
+        {R"({"userVars":5})", NoRecord},
+        {R"({"userVars":[{"cash":7}]})", NoRecord},
+    };
+    enum Before { Nothing, AGoodGame, TheSameFile, AnEmptyGame };
+    const std::string copiesBefore[] = {
+        "", R"({"userVars":{"cash":9,"gold":1,"clubValue":2,"safeCash":3,"timePlayed":99,"doruvEvents":2}})",
+        "", R"({"userVars":{}})"};
+
+    // Which copy the game goes on from, and which are set aside: the better is kept, a damaged one that is
+    // not is set aside, and a kept record without its money takes a new game's.
+    enum Kept { None, Main, MainMended, Previous, PreviousMended };
+    struct Outcome {
+        Kept kept;
+        bool mainAside;
+        bool previousAside;
+    };
+    const Outcome outcomes[4][4] = {
+        /* AGame */ {{Main, false, false}, {Main, false, false}, {Main, false, false}, {Main, false, true}},
+        /* NoGame */
+        {{None, false, false}, {Previous, true, false}, {None, false, false}, {PreviousMended, true, false}},
+        /* ARecord */
+        {{MainMended, false, false},
+         {Previous, true, false},
+         {MainMended, false, true},
+         {MainMended, false, true}},
+        /* NoRecord */
+        {{None, true, false}, {Previous, true, false}, {None, true, true}, {PreviousMended, true, false}},
+    };
+
     const std::filesystem::path data = folder.path() / "data";
-    const std::string previousGame = R"({"userVars":{"cash":7}})";
-    for (const char* shape : {"[]", "null", "\"x\"", "5", R"([{"cash":7}])"}) {
-        for (const bool bothDamaged : {false, true}) {
-            SCOPED_TRACE(std::string(shape) + (bothDamaged ? " in both copies" : " in the current copy"));
-            const std::string damaged = std::string(R"({"langue":6,"userVars":)") + shape + "}";
+    const std::filesystem::path main = data / FileStore::fileName;
+    const std::filesystem::path previous = data / FileStore::previousFileName;
+    const auto asideOf = [](std::filesystem::path file) { return file += ".damaged-1"; };
+    for (const auto& [file, holds] : files) {
+        for (const Before before : {Nothing, AGoodGame, TheSameFile, AnEmptyGame}) {
+            const std::string copyBefore = before == TheSameFile ? file : copiesBefore[before];
+            SCOPED_TRACE(file + " over " + (copyBefore.empty() ? "nothing" : copyBefore));
+            const auto [kept, mainAside, previousAside] = outcomes[holds][before];
+            const bool fromPrevious = kept == Previous || kept == PreviousMended;
+            const std::string& played = fromPrevious ? copyBefore : file;
             std::filesystem::remove_all(data);
-            testing::writeFile(data / FileStore::fileName, damaged);
-            testing::writeFile(data / FileStore::previousFileName, bothDamaged ? damaged : previousGame);
+            testing::writeFile(main, file);
+            if (!copyBefore.empty()) testing::writeFile(previous, copyBefore);
 
             ::testing::internal::CaptureStderr();
             restart();
-            EXPECT_EQ(hasLocalSave(*root), !bothDamaged);
+            EXPECT_EQ(hasLocalSave(*root), kept != None);
             const std::string told = ::testing::internal::GetCapturedStderr();
-            EXPECT_THAT(told, HasSubstr("cannot be used"));
-            if (!bothDamaged) {
-                EXPECT_THAT(told, HasSubstr("continuing from the previous copy"));
-            }
+            const auto tells = [&told](std::string_view words) {
+                return told.find(words) != std::string::npos;
+            };
+            EXPECT_EQ(tells("cannot be used"), mainAside || previousAside) << told;
+            EXPECT_EQ(tells("continuing from the previous copy"), fromPrevious) << told;
+            EXPECT_EQ(tells("a new game's"), kept == MainMended || kept == PreviousMended) << told;
 
             loadGo(*root);
-            EXPECT_EQ(cash(), bothDamaged ? startingCash : 7);
+            EXPECT_EQ(cash(), kept == Main ? 7 : kept == Previous ? 9 : startingCash);
+            if (kept == None) {
+                EXPECT_EQ(root->userVars[key::timePlayed], 0) << "a new game";
+            } else if (played.find("timePlayed") == std::string::npos) {
+                EXPECT_FALSE(root->userVars.has(key::timePlayed));
+            } else {
+                EXPECT_EQ(root->userVars[key::timePlayed], fromPrevious ? 99 : 77);
+            }
+
             for (const double saved : {8, 9}) {
                 cash() = saved;
                 saveGo(*root);
@@ -103,9 +167,8 @@ TEST_F(LocalSave, OfTheWrongShapeIsSetAsideAndTheCopyBeforeItLoads) {
             restart();
             loadGo(*root);
             EXPECT_EQ(cash(), 9);
-            EXPECT_EQ(testing::readFile(data / (std::string(FileStore::fileName) + ".damaged-1")), damaged);
-            EXPECT_EQ(testing::readFile(data / (std::string(FileStore::previousFileName) + ".damaged-1")),
-                      bothDamaged ? damaged : "");
+            EXPECT_EQ(testing::readFile(asideOf(main)), mainAside ? file : "");
+            EXPECT_EQ(testing::readFile(asideOf(previous)), previousAside ? copyBefore : "");
         }
     }
 }
@@ -182,7 +245,8 @@ TEST_F(CloudSave, YieldsOnlyToTheSamePlayersLaterLocalSave) {
 
 TEST_F(CloudSave, AnAnswerThatIsNoSavedGameChangesNothing) {
     EXPECT_FALSE(loadFromCloud()) << "unknown profile";
-    for (const char* record : {"{}", R"({"cash":5})", R"({"cash":"much","clubValue":5})"}) {
+    for (const char* record :
+         {"{}", R"({"cash":5})", R"({"cash":"much","clubValue":5})", R"({"cash":5,"clubValue":5})"}) {
         root->userVars = *Record::fromJson(record);
         upload();
         startNewRecord(*root);

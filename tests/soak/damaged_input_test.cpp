@@ -41,11 +41,16 @@ std::string playedSave() {
     return file;
 }
 
-/// Each game starts and is played; whatever the folder held, what it holds then loads.
-void playOn(const fs::path& folder, std::uint64_t seed,
-            const platform::Settings& settings = askingSettings()) {
+/// Each game starts and is played; whatever the folder held, the game goes on from a record that it can
+/// play, and what the folder holds then loads. With `aSaveToGoOnFrom`, that record is a saved game.
+void playOn(const fs::path& folder, std::uint64_t seed, const platform::Settings& settings = askingSettings(),
+            bool aSaveToGoOnFrom = false) {
     SoakGame game(folder, seed, settings);
     game.enterClub();
+    EXPECT_TRUE(game.root().userVars.usable()) << game.root().userVars.toJson();
+    if (aSaveToGoOnFrom) {
+        EXPECT_TRUE(game.root().persistence->playingStoredRecord);
+    }
     Monkey monkey(seed);
     for (int frame = 0; frame < framesOfPlay; ++frame) monkey.play(game);
     closeAndCheckSave(game, folder);
@@ -60,12 +65,14 @@ TEST_P(DamagedSaves, AreSetAsideOrLoadedAndPlayedOn) {
     for (const int number : casesOf(GetParam(), 300, 2000)) {
         const TempDir folder;
         testing::writeFile(folder.path() / desktop::FileStore::fileName, damage(save, random));
-        // Now and then the copy before it is damaged as well, or is all there is.
-        if (number % 3 == 0) {
-            testing::writeFile(folder.path() / desktop::FileStore::previousFileName, damage(save, random));
+        // Now and then the copy before it is damaged as well, or is all there is; or it is whole.
+        const bool wholeCopyBefore = number % 3 == 1;
+        if (number % 3 != 2) {
+            testing::writeFile(folder.path() / desktop::FileStore::previousFileName,
+                               wholeCopyBefore ? save : damage(save, random));
         }
         if (number % 7 == 0) fs::remove(folder.path() / desktop::FileStore::fileName);
-        playOn(folder.path(), number);
+        playOn(folder.path(), number, askingSettings(), wholeCopyBefore);
         if (::testing::Test::HasFatalFailure()) return;
         setAside += fs::exists(fs::path(folder.path() / desktop::FileStore::fileName) += ".damaged-1");
     }

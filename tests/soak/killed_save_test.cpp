@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "shell/navigation.h"
 #include "shell/persistence.h"
 #include "soak_game.h"
 #include "support/files.h"
@@ -109,6 +110,34 @@ TEST(KilledWhileSavingAside, EveryKillLeavesAWholeSaveNoOlderThanTheLastOneWaite
         ASSERT_TRUE(std::ranges::find(mayBeOnDisk, onDisk) != mayBeOnDisk.end())
             << "kill " << kill << ": " << onDisk.value_or(-1) << " in the file, of " << mayBeOnDisk.size()
             << " sums that may be there";
+    }
+}
+
+// As a disk that was full a moment ago does, the last save is refused once; the player then leaves.
+TEST(AWriteThatFailsOnce, IsMadeAgainBeforeTheGameLeavesTheClubOrCloses) {
+    const std::pair<const char*, void (*)(SoakGame&)> ways[] = {
+        {"quitting", [](SoakGame& game) { game.game().close(); }},
+        {"leaving the club", [](SoakGame& game) { shell::gotoSubMenu(game.root()); }},
+        {"going to the main menu", [](SoakGame& game) { shell::gotoMainMenu(game.root()); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const TempDir folder;
+        std::atomic<bool> refuse = false;
+        SoakGame game(folder.path(), 1, {}, 1.7e12, {.writeAside = true, .whileWriting = [&refuse] {
+                                                         if (refuse.exchange(false))
+                                                             throw std::runtime_error("no space left");
+                                                     }});
+        game.enterClub();
+        game.root().lockCode = shell::Block::PeriodicCheck;
+        game.root().platform.store.settle();
+        game.root().userVars[key::cash] = 123456;
+        refuse = true;
+        shell::saveGo(game.root());
+        leave(game);
+        const std::optional<std::string> saved = savedRecord(folder.path());
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ((*shell::Record::fromJson(*saved))[key::cash], 123456);
     }
 }
 
