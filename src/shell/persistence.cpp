@@ -257,7 +257,7 @@ std::unique_ptr<platform::Transfer> askCloudGame(GameRoot& root, const std::stri
          .timeoutSeconds = seconds,
          .onDone =
              [&root, profile, answered](const std::optional<std::string>& body) {
-                 const std::optional<Record> cloud = body ? savedGameIn(*body) : std::nullopt;
+                 const std::optional<Record> cloud = body ? usableRecordIn(*body) : std::nullopt;
                  if (!cloud) return answered(CloudGame::Unreached);
                  answered(furtherOn(root.userVars, *cloud, profile) ? CloudGame::Behind
                                                                     : CloudGame::FurtherOn);

@@ -363,7 +363,8 @@ TEST_F(ConnectFromTheClub, SendsTheGameToTheServerForAnotherMachineToContinue) {
 /// Linked on this machine before, the profile's game went on elsewhere; here a new game went past the
 /// connect page with Skip. Connect sends it nowhere, and says where the other game is played.
 TEST_F(ConnectFromTheClub, LeavesAGameOfTheProfileFurtherOnAsItIsAndSaysWhereToPlayIt) {
-    const std::string furtherOn = R"({"username":"player-9","cash":98765,"clubValue":5000000,"timeStamp":1})";
+    const std::string furtherOn =
+        R"({"username":"player-9","cash":98765,"gold":12,"safeCash":0,"clubValue":5000000,"timeStamp":1})";
     ASSERT_TRUE(testing::fetch(http, {.url = server.settings().server.httpsUrl + "/prod/vl/save.php?save=1",
                                       .form = "data=" + platform::percentEncode(furtherOn)}));
     const std::optional<std::string> kept = cloudRecord();
