@@ -27,8 +27,8 @@
 #include "stage/clip.h"
 #include "texts/language.h"
 
-// Takes a picture of every page of the menus, every panel and every step of the tutorial, each in a game of
-// its own kind, so that they can be laid side by side and judged together.
+// Takes a picture of every page of the menus, every panel and every lesson, each in a game of its own kind,
+// so that they can be laid side by side and judged together.
 namespace {
 
 using namespace velmora;
@@ -38,11 +38,6 @@ constexpr int settlingFrames = 25;
 constexpr int panelFrames = 150;
 /// The rank map's bars float for as long as it shows: the longest that a page is waited for.
 constexpr int pageFrames = 90;
-constexpr int tutorialFrames = 170;
-/// The numbers above it name no step.
-constexpr int lastTutorialStep = 17;
-constexpr int harassmentStep = 15;
-constexpr int shiftDoneStep = 17;
 constexpr int incidentFramesAtMost = 3000;
 /// What a step's entry holds once its message is up, and how long that takes to slide in.
 constexpr int messageShown = 3;
@@ -314,45 +309,6 @@ club::Character& firstPlaced(drive::Driver& driver, club::Slots slots) {
     }
 }
 
-/// The steps that the club's incidents call wait for their incident: that is brought on as the club would.
-void bringOnIncident(drive::Driver& driver, int step) {
-    GameRoot& root = driver.game().root();
-    if (step == harassmentStep) root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
-    if (step == shiftDoneStep) firstPlaced(driver, club::employeeSlots).energy = 0;
-}
-
-void shootTutorial(const Studio& studio) {
-    Camera camera(studio.folder);
-    GameRoot& root = camera.root();
-    buyClub(root);
-    // On shift, so that some wait for orders or run out of energy.
-    for (const shell::Row row : shell::allRows) {
-        if (root.userVars.hired(row)) root.userVars.setFlag(key::staffShift(row), true);
-    }
-    shell::gotoGameplay(root);
-    camera.driver().frames(settlingFrames);
-    for (int step : oneTo(lastTutorialStep)) {
-        // Not met yet, or an incident's step would end as it began.
-        if (step >= harassmentStep) root.userVars.setFlag(key::tuto(step), false);
-        bringOnIncident(camera.driver(), step);
-        club::showTutorialStep(root, step);
-        // Some steps hold back their prompt for a few seconds.
-        for (int look = 0; look < tutorialFrames / 10; ++look) {
-            if (step == shiftDoneStep) bringOnIncident(camera.driver(), step);
-            // An incident's message goes again after a while: it is taken while it shows.
-            if (step >= harassmentStep && root.userVars[key::tuto(step)] == messageShown) break;
-            camera.driver().frames(10);
-            dismissDialogue(camera.driver());
-        }
-        if (step >= harassmentStep) camera.driver().frames(messageFrames);
-        camera.shoot(fmt::format("tutorial-{:02}", step));
-        club::showTutorialStep(root, 0);
-        // As the police notice's confirmation does, which nobody pressed.
-        root.pausedd = false;
-        camera.driver().frames(5);
-    }
-}
-
 /// A new game from the first frame in the club, and the first two lessons in each of their states.
 void shootFirstLessons(const std::filesystem::path& folder, texts::Language language) {
     Camera camera(folder);
@@ -421,6 +377,45 @@ void shootFirstLessons(const std::filesystem::path& folder, texts::Language lang
     root.camWhat = {};
     driver.frames(10);
     camera.shoot("03-barmaid");
+}
+
+/// Two guests who sit at one table come to blows, as the club's own rule starts a fight: the one who picks it
+/// is not the one picked. A fight holds both at the energy of one about to leave; a guest who has spent his
+/// sits on until he goes, and is given it first, or he would leave at the first blow.
+void startFight(drive::Driver& driver) {
+    GameRoot& root = driver.game().root();
+    const auto seatedIn = [&](int slot) -> club::Character* {
+        club::Character& client = club::scene(root).character(slot);
+        return club::seated(client) ? &client : nullptr;
+    };
+    for (int frame = 0; frame < incidentFramesAtMost; frame += 10) {
+        for (const int one : club::clientSlots) {
+            club::Character* client = seatedIn(one);
+            for (const int other : club::clientSlots) {
+                club::Character* opponent = client != nullptr && other != one ? seatedIn(other) : nullptr;
+                if (opponent == nullptr || opponent->stadeSit != client->stadeSit) continue;
+                client->energy = opponent->energy = club::partingEnergy;
+                client->willFight = false;
+                opponent->willFight = true;
+                return club::pickFight(root, *client, client->stadeSit);
+            }
+        }
+        driver.frames(10);
+    }
+    throw std::runtime_error("no two guests sat at one table for the fight");
+}
+
+/// A guest whom a dancer leads away turns on her, as the club's own rule starts a harassment, and the club
+/// counts him among its incidents.
+void startHarassment(drive::Driver& driver) {
+    GameRoot& root = driver.game().root();
+    club::Character& client = firstPlaced(driver, club::clientSlots);
+    club::Character& dancer = firstPlaced(driver, club::stripperSlots);
+    club::startHarassing(root, client, dancer);
+    for (int frame = 0; root.clientArrassing == 0; ++frame) {
+        if (frame > incidentFramesAtMost) throw std::runtime_error("the club never saw the harasser");
+        driver.frames(1);
+    }
 }
 
 /// Brings the step on and waits for its message, or as long as a step waits before it shows one.
@@ -526,6 +521,11 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("12-toilets");
     endLesson(driver);
 
+    startFight(driver);
+    showLesson(driver, 13);
+    camera.shoot("13-fight");
+    endLesson(driver);
+
     // The staff's line is open when the police notice comes.
     root.userVars.setFlag(key::tuto(14), false);
     club::showTutorialStep(root, 14);
@@ -538,15 +538,28 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("14-notice");
     endLesson(driver);
 
-    root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
+    startHarassment(driver);
     showLesson(driver, 15);
     camera.shoot("15-harasser");
     endLesson(driver);
 
     showLesson(driver, 16);
-    for (int frame = 0; frame < 3000 && root.userVars[key::tuto(16)] != 3; frame += 10) driver.frames(10);
+    for (int frame = 0; frame < incidentFramesAtMost && root.userVars[key::tuto(16)] != messageShown;
+         frame += 10)
+        driver.frames(10);
     driver.frames(messageFrames);
     camera.shoot("16-waiting");
+    endLesson(driver);
+
+    // One of the staff runs out of energy, and her shift is over.
+    showLesson(driver, 17);
+    for (int frame = 0; frame < incidentFramesAtMost && root.userVars[key::tuto(17)] != messageShown;
+         frame += 10) {
+        firstPlaced(driver, club::employeeSlots).energy = 0;
+        driver.frames(10);
+    }
+    driver.frames(messageFrames);
+    camera.shoot("17-shift-over");
     endLesson(driver);
 }
 
@@ -638,10 +651,9 @@ struct Group {
     void (*shoot)(const Studio&);
 };
 
-constexpr std::array groups{Group{"menus", shootMenus},    Group{"gift", shootDailyGift},
-                            Group{"panels", shootPanels},  Group{"tutorial", shootTutorial},
-                            Group{"club", shootBusyClub},  Group{"readme", shootForReadme},
-                            Group{"lessons", shootLessons}};
+constexpr std::array groups{Group{"menus", shootMenus},      Group{"gift", shootDailyGift},
+                            Group{"panels", shootPanels},    Group{"club", shootBusyClub},
+                            Group{"readme", shootForReadme}, Group{"lessons", shootLessons}};
 
 }  // namespace
 
