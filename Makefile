@@ -71,7 +71,7 @@ sheets: configure
 	cmake --build build --target velmora-sheets
 	build/velmora-sheets --out docs
 
-# Every page, panel and tutorial step in build/screens/, with a contact sheet of each group.
+# Every page, panel and lesson in build/screens/, the promo material served, and a contact sheet of each group.
 screens: configure
 	@tools/install_packages.sh screens
 	cmake --build build --target velmora-screens

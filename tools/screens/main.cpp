@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
+#include "club/characters/behaviours.h"
 #include "club/characters/character.h"
 #include "club/overlay/feedback.h"
+#include "club/overlay/interface_layer.h"
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "desktop/process.h"
@@ -14,34 +19,63 @@
 #include "drive/driver.h"
 #include "frontend/daily_gift.h"
 #include "frontend/pages.h"
+#include "frontend/promo_box.h"
 #include "interface/panel_host.h"
+#include "server/server.h"
 #include "shell/keys.h"
 #include "shell/navigation.h"
+#include "stage/clip.h"
 #include "texts/language.h"
 
-// Takes a picture of every page of the menus, every panel and every step of the tutorial, each in a game of
-// its own kind, so that they can be laid side by side and judged together.
+// Takes a picture of every page of the menus, every panel and every lesson, each in a game of its own kind,
+// so that they can be laid side by side and judged together.
 namespace {
 
 using namespace velmora;
 
 constexpr int settlingFrames = 25;
-/// Panels whose lines glide in after a preview are shot once those have come to rest.
-constexpr int panelFrames = 70;
-constexpr int tutorialFrames = 170;
-/// The numbers above it name no step.
-constexpr int lastTutorialStep = 17;
-constexpr int harassmentStep = 15;
-constexpr int shiftDoneStep = 17;
+/// Construction mode's badges bob for as long as it shows: the longest that a panel is waited for.
+constexpr int panelFrames = 150;
+/// The rank map's bars float for as long as it shows: the longest that a page is waited for.
+constexpr int pageFrames = 90;
 constexpr int incidentFramesAtMost = 3000;
 /// What a step's entry holds once its message is up, and how long that takes to slide in.
 constexpr int messageShown = 3;
 constexpr int messageFrames = 8;
+/// They roll up at a pixel a frame, and go back to the home page once past the top.
+constexpr int creditsFramesAtMost = 1000;
+/// The promo box fetches its configuration a file at a time.
+constexpr int promoFramesAtMost = 600;
+
+/// The promo material of the project's own promo folder, served on a free port of this machine alone as
+/// `make serve` serves it, so that the screens show the discount, the news strip and the promoted game.
+class PromoServer {
+public:
+    explicit PromoServer(const std::filesystem::path& promo)
+        : server_({.dataDir = records_.path(), .httpPort = 0, .promoDir = promo}) {
+        settings_.server.promoUrl = fmt::format("http://127.0.0.1:{}", server_.httpPort());
+    }
+
+    /// What leads a game to it.
+    const platform::Settings& settings() const { return settings_; }
+
+private:
+    desktop::TempDir records_;
+    server::Server server_;
+    platform::Settings settings_;
+};
+
+/// Where a group's pictures go, and the settings of a game that the promo material reaches.
+struct Studio {
+    std::filesystem::path folder;
+    platform::Settings promoted;
+};
 
 class Camera {
 public:
-    explicit Camera(const std::filesystem::path& folder)
-        : driver_({.assets = desktop::findAssets(), .dataDir = data_.path()}), folder_(folder) {
+    explicit Camera(const std::filesystem::path& folder, const platform::Settings& settings = {})
+        : driver_({.assets = desktop::findAssets(), .dataDir = data_.path(), .settings = settings}),
+          folder_(folder) {
         std::filesystem::create_directories(folder_);
     }
 
@@ -57,6 +91,65 @@ private:
     std::filesystem::path folder_;
 };
 
+/// Where everything shown under a node stands on the stage, in the order of the tree.
+void gatherPlaces(const stage::Node& node, std::vector<stage::Point>& places) {
+    if (!node.visible) return;
+    places.push_back(node.toStage());
+    if (const stage::Clip* clip = node.asClip()) {
+        for (const auto& child : clip->children()) gatherPlaces(*child, places);
+    }
+}
+
+/// Runs frames until nothing under the node has come, gone or moved for a while, or for so many frames at
+/// most: pages and panels slide in, and so do their rows and cards, each at its own pace. What only turns,
+/// fades or changes its picture, such as a dancing figure, does not count.
+void untilAtRest(drive::Driver& driver, const stage::Node& node, int mostFrames) {
+    constexpr int stillFrames = 10;
+    /// A hundredth of a pixel a frame: a row that eases in moves less only in its last fraction of a pixel.
+    constexpr double stillness = 0.01;
+    std::vector<stage::Point> before;
+    for (int frame = 0, still = 0; frame < mostFrames && still < stillFrames; ++frame) {
+        driver.frames(1);
+        std::vector<stage::Point> now;
+        gatherPlaces(node, now);
+        const bool kept = std::ranges::equal(now, before, [&](stage::Point a, stage::Point b) {
+            return std::abs(a.x - b.x) <= stillness && std::abs(a.y - b.y) <= stillness;
+        });
+        still = kept ? still + 1 : 0;
+        before = std::move(now);
+    }
+}
+
+/// Runs frames until the promo box has the whole remote configuration.
+void fetchPromo(drive::Driver& driver) {
+    for (int frame = 0;
+         driver.get("orvikAppsBox.txtStade") != std::to_string(frontend::PromoBox::chainLength + 1);
+         ++frame) {
+        if (frame > promoFramesAtMost) throw std::runtime_error("the promo material did not come");
+        driver.settle();
+        driver.frames(1);
+    }
+}
+
+/// Waits for the promo box's pictures to come and to show.
+void showPromo(drive::Driver& driver) {
+    driver.frames(2);
+    driver.settle();
+    driver.frames(2);
+}
+
+/// Waits for the discount's banner to come up over the hub page.
+void awaitDiscount(drive::Driver& driver) {
+    driver.until("orvikAppsBox.rabate.visible", "1", pageFrames);
+    driver.frames(settlingFrames);
+}
+
+/// Closes it, as a player does.
+void closeDiscount(drive::Driver& driver) {
+    awaitDiscount(driver);
+    driver.tap("orvikAppsBox.rabate.bt");
+}
+
 /// Taps the owner's dialogue box away, once it has slid in, so that it does not hide the screen behind.
 void dismissDialogue(drive::Driver& driver) {
     if (driver.get("dialOn") == "0" || driver.get("interr.dial.visible") != "1") return;
@@ -65,48 +158,6 @@ void dismissDialogue(drive::Driver& driver) {
     } catch (const std::runtime_error&) {
         // Still sliding in: the next look will do.
     }
-}
-
-void shootMenus(const std::filesystem::path& folder) {
-    Camera camera(folder);
-    drive::Driver& driver = camera.driver();
-    driver.frames(200);
-    using frontend::MainPage;
-    struct Shown {
-        MainPage page;
-        const char* name;
-        int frames;
-    };
-    // The credits roll up from below the screen.
-    for (const Shown& shown :
-         {Shown{MainPage::Home, "home", 40}, Shown{MainPage::Options, "options", 40},
-          Shown{MainPage::Language, "language", 40}, Shown{MainPage::ExistingGame, "existing-game", 40},
-          Shown{MainPage::Connect, "connect", 40}, Shown{MainPage::Credits, "credits", 240}}) {
-        driver.set("menuu.frame", static_cast<int>(shown.page));
-        driver.frames(shown.frames);
-        camera.shoot(fmt::format("menu-{}", shown.name));
-    }
-    shell::gotoSubMenu(camera.root());
-    driver.frames(10);
-    using frontend::SubPage;
-    for (const auto& [page, name] :
-         {std::pair{SubPage::RankMap, "rank-map"}, std::pair{SubPage::Options, "options"},
-          std::pair{SubPage::Language, "language"}, std::pair{SubPage::Leave, "leave"},
-          std::pair{SubPage::TopClubs, "top-clubs"}}) {
-        driver.set("submenuu.frame", static_cast<int>(page));
-        driver.frames(40);
-        camera.shoot(fmt::format("submenu-{}", name));
-    }
-}
-
-/// A player who comes back on another day.
-void shootDailyGift(const std::filesystem::path& folder) {
-    Camera camera(folder);
-    camera.driver().frames(200);
-    camera.root().userVars.dailyGiftDate = "0";
-    camera.root().dailyGiftGo();
-    camera.driver().frames(40);
-    camera.shoot("menu-daily-gift");
 }
 
 /// A bought club whose tutorial is behind it, as a player finds it some evenings in.
@@ -136,21 +187,112 @@ void buyClub(GameRoot& root) {
     }
 }
 
-void shootPanels(const std::filesystem::path& folder) {
-    Camera camera(folder);
+/// The menus of a player whom the promo material reaches. The discount's banner comes up over the first hub
+/// page that a new game shows, the rank map of its purchase; the news strip and the promoted game's thumbnail
+/// stand on the hub pages once the club is running.
+void shootMenus(const Studio& studio) {
+    Camera camera(studio.folder, studio.promoted);
+    drive::Driver& driver = camera.driver();
     GameRoot& root = camera.root();
+    driver.frames(200);
+    fetchPromo(driver);
+    using frontend::MainPage;
+    for (const auto& [page, name] :
+         {std::pair{MainPage::Home, "home"}, std::pair{MainPage::Options, "options"},
+          std::pair{MainPage::Language, "language"}, std::pair{MainPage::ExistingGame, "existing-game"},
+          std::pair{MainPage::Connect, "connect"}}) {
+        driver.set("menuu.frame", static_cast<int>(page));
+        untilAtRest(driver, *root.menuu, pageFrames);
+        camera.shoot(fmt::format("menu-{}", name));
+    }
+    // The credits roll up from below the screen, and fill it once their last line has come in.
+    driver.set("menuu.frame", static_cast<int>(MainPage::Credits));
+    driver.frames(2);
+    const stage::Node* credits =
+        root.menuu->child(fmt::format("boxx_{}", static_cast<int>(MainPage::Credits)));
+    const stage::Node* lines = credits != nullptr ? credits->asClip()->child("boxx") : nullptr;
+    if (lines == nullptr) throw std::runtime_error("the credits have no lines");
+    for (int frame = 0; lines->stageBounds().bottom() > stage::stageHeight; ++frame) {
+        if (frame > creditsFramesAtMost) throw std::runtime_error("the credits never came in whole");
+        driver.frames(1);
+    }
+    camera.shoot("menu-credits");
+
+    shell::gotoSubMenu(root);
+    awaitDiscount(driver);
+    camera.shoot("submenu-rank-map-discount");
+    closeDiscount(driver);
+    using frontend::SubPage;
+    for (const auto& [page, name] :
+         {std::pair{SubPage::RankMap, "rank-map"}, std::pair{SubPage::Options, "options"},
+          std::pair{SubPage::Language, "language"}, std::pair{SubPage::Leave, "leave"},
+          std::pair{SubPage::TopClubs, "top-clubs"}}) {
+        driver.set("submenuu.frame", static_cast<int>(page));
+        untilAtRest(driver, *root.submenuu, pageFrames);
+        camera.shoot(fmt::format("submenu-{}", name));
+    }
+
+    // The main menu starts a new game, so the bought club comes to the rank map from where it stands.
     buyClub(root);
+    shell::gotoSubMenu(root);
+    untilAtRest(driver, *root.submenuu, pageFrames);
+    showPromo(driver);
+    camera.shoot("submenu-rank-map-promo");
+    shell::gotoMainMenu(root);
+    driver.frames(settlingFrames);
+    driver.set("menuu.frame", static_cast<int>(MainPage::HomeAgain));
+    untilAtRest(driver, *root.menuu, pageFrames);
+    showPromo(driver);
+    camera.shoot("menu-home-promo");
+}
+
+/// A player who comes back on another day.
+void shootDailyGift(const Studio& studio) {
+    Camera camera(studio.folder);
+    camera.driver().frames(200);
+    camera.root().userVars.dailyGiftDate = "0";
+    camera.root().dailyGiftGo();
+    camera.driver().frames(40);
+    camera.shoot("menu-daily-gift");
+}
+
+/// How long a panel that plays through by itself, and then hands over to another, is watched: the notoriety
+/// gauge is taken on its climb, and the billboards all lit. 0 for the others, which are taken at rest.
+constexpr int playingFrames(shell::Panel panel) {
+    switch (panel) {
+        case shell::Panel::NotorietyGain: return 70;
+        case shell::Panel::Billboard: return 100;
+        default: return 0;
+    }
+}
+
+/// Every panel over a running club, with the discount that the promo material brings: the player has passed
+/// the rank map, where the prices took it and its banner was closed.
+void shootPanels(const Studio& studio) {
+    Camera camera(studio.folder, studio.promoted);
+    GameRoot& root = camera.root();
+    drive::Driver& driver = camera.driver();
+    driver.frames(200);
+    fetchPromo(driver);
+    buyClub(root);
+    shell::gotoSubMenu(root);
+    closeDiscount(driver);
     shell::gotoGameplay(root);
-    camera.driver().frames(settlingFrames);
+    driver.frames(settlingFrames);
     // The upgrade panel shows what construction mode picked.
     root.constructionWhat = shell::Item::Bar1;
     for (int number = 1; number <= 56; ++number) {
         if (!interface::makePanel(root, number)) continue;
-        club::openPanel(root, static_cast<shell::Panel>(number));
-        camera.driver().frames(panelFrames);
+        const auto panel = static_cast<shell::Panel>(number);
+        club::openPanel(root, panel);
+        if (const int frames = playingFrames(panel); frames > 0) {
+            driver.frames(frames);
+        } else {
+            untilAtRest(driver, club::interr(root).panell, panelFrames);
+        }
         camera.shoot(fmt::format("panel-{:02}", number));
         club::openPanel(root, shell::Panel::Hud);
-        camera.driver().frames(5);
+        driver.frames(5);
     }
 }
 
@@ -164,45 +306,6 @@ club::Character& firstPlaced(drive::Driver& driver, club::Slots slots) {
         if (frame > incidentFramesAtMost)
             throw std::runtime_error("nobody came for the tutorial's incidents");
         driver.frames(10);
-    }
-}
-
-/// The steps that the club's incidents call wait for their incident: that is brought on as the club would.
-void bringOnIncident(drive::Driver& driver, int step) {
-    GameRoot& root = driver.game().root();
-    if (step == harassmentStep) root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
-    if (step == shiftDoneStep) firstPlaced(driver, club::employeeSlots).energy = 0;
-}
-
-void shootTutorial(const std::filesystem::path& folder) {
-    Camera camera(folder);
-    GameRoot& root = camera.root();
-    buyClub(root);
-    // On shift, so that some wait for orders or run out of energy.
-    for (const shell::Row row : shell::allRows) {
-        if (root.userVars.hired(row)) root.userVars.setFlag(key::staffShift(row), true);
-    }
-    shell::gotoGameplay(root);
-    camera.driver().frames(settlingFrames);
-    for (int step : oneTo(lastTutorialStep)) {
-        // Not met yet, or an incident's step would end as it began.
-        if (step >= harassmentStep) root.userVars.setFlag(key::tuto(step), false);
-        bringOnIncident(camera.driver(), step);
-        club::showTutorialStep(root, step);
-        // Some steps hold back their prompt for a few seconds.
-        for (int look = 0; look < tutorialFrames / 10; ++look) {
-            if (step == shiftDoneStep) bringOnIncident(camera.driver(), step);
-            // An incident's message goes again after a while: it is taken while it shows.
-            if (step >= harassmentStep && root.userVars[key::tuto(step)] == messageShown) break;
-            camera.driver().frames(10);
-            dismissDialogue(camera.driver());
-        }
-        if (step >= harassmentStep) camera.driver().frames(messageFrames);
-        camera.shoot(fmt::format("tutorial-{:02}", step));
-        club::showTutorialStep(root, 0);
-        // As the police notice's confirmation does, which nobody pressed.
-        root.pausedd = false;
-        camera.driver().frames(5);
     }
 }
 
@@ -276,6 +379,45 @@ void shootFirstLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("03-barmaid");
 }
 
+/// Two guests who sit at one table come to blows, as the club's own rule starts a fight: the one who picks it
+/// is not the one picked. A fight holds both at the energy of one about to leave; a guest who has spent his
+/// sits on until he goes, and is given it first, or he would leave at the first blow.
+void startFight(drive::Driver& driver) {
+    GameRoot& root = driver.game().root();
+    const auto seatedIn = [&](int slot) -> club::Character* {
+        club::Character& client = club::scene(root).character(slot);
+        return club::seated(client) ? &client : nullptr;
+    };
+    for (int frame = 0; frame < incidentFramesAtMost; frame += 10) {
+        for (const int one : club::clientSlots) {
+            club::Character* client = seatedIn(one);
+            for (const int other : club::clientSlots) {
+                club::Character* opponent = client != nullptr && other != one ? seatedIn(other) : nullptr;
+                if (opponent == nullptr || opponent->stadeSit != client->stadeSit) continue;
+                client->energy = opponent->energy = club::partingEnergy;
+                client->willFight = false;
+                opponent->willFight = true;
+                return club::pickFight(root, *client, client->stadeSit);
+            }
+        }
+        driver.frames(10);
+    }
+    throw std::runtime_error("no two guests sat at one table for the fight");
+}
+
+/// A guest whom a dancer leads away turns on her, as the club's own rule starts a harassment, and the club
+/// counts him among its incidents.
+void startHarassment(drive::Driver& driver) {
+    GameRoot& root = driver.game().root();
+    club::Character& client = firstPlaced(driver, club::clientSlots);
+    club::Character& dancer = firstPlaced(driver, club::stripperSlots);
+    club::startHarassing(root, client, dancer);
+    for (int frame = 0; root.clientArrassing == 0; ++frame) {
+        if (frame > incidentFramesAtMost) throw std::runtime_error("the club never saw the harasser");
+        driver.frames(1);
+    }
+}
+
 /// Brings the step on and waits for its message, or as long as a step waits before it shows one.
 void showLesson(drive::Driver& driver, int step) {
     GameRoot& root = driver.game().root();
@@ -311,7 +453,7 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     driver.frames(settlingFrames);
     const auto open = [&](shell::Panel panel, const std::string& name) {
         club::openPanel(root, panel);
-        driver.frames(panelFrames);
+        untilAtRest(driver, club::interr(root).panell, panelFrames);
         if (!name.empty()) camera.shoot(name);
     };
     using shell::Panel;
@@ -379,6 +521,11 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("12-toilets");
     endLesson(driver);
 
+    startFight(driver);
+    showLesson(driver, 13);
+    camera.shoot("13-fight");
+    endLesson(driver);
+
     // The staff's line is open when the police notice comes.
     root.userVars.setFlag(key::tuto(14), false);
     club::showTutorialStep(root, 14);
@@ -391,21 +538,35 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("14-notice");
     endLesson(driver);
 
-    root.clientArrassing = firstPlaced(driver, club::clientSlots).slot();
+    startHarassment(driver);
     showLesson(driver, 15);
     camera.shoot("15-harasser");
     endLesson(driver);
 
     showLesson(driver, 16);
-    for (int frame = 0; frame < 3000 && root.userVars[key::tuto(16)] != 3; frame += 10) driver.frames(10);
+    for (int frame = 0; frame < incidentFramesAtMost && root.userVars[key::tuto(16)] != messageShown;
+         frame += 10)
+        driver.frames(10);
     driver.frames(messageFrames);
     camera.shoot("16-waiting");
+    endLesson(driver);
+
+    // One of the staff runs out of energy, and her shift is over.
+    showLesson(driver, 17);
+    for (int frame = 0; frame < incidentFramesAtMost && root.userVars[key::tuto(17)] != messageShown;
+         frame += 10) {
+        firstPlaced(driver, club::employeeSlots).energy = 0;
+        driver.frames(10);
+    }
+    driver.frames(messageFrames);
+    camera.shoot("17-shift-over");
     endLesson(driver);
 }
 
 /// Every lesson in each of its states, in the languages whose texts run longest, read from the right or are
 /// set in another script: a folder for each language beside the group's own, so that each has its sheet.
-void shootLessons(const std::filesystem::path& folder) {
+void shootLessons(const Studio& studio) {
+    const std::filesystem::path& folder = studio.folder;
     for (const texts::Language language : {texts::Language::English, texts::Language::German,
                                            texts::Language::Arabic, texts::Language::Japanese}) {
         const std::filesystem::path into =
@@ -417,8 +578,8 @@ void shootLessons(const std::filesystem::path& folder) {
 }
 
 /// The club after a long while open, full of staff and guests.
-void shootBusyClub(const std::filesystem::path& folder) {
-    Camera camera(folder);
+void shootBusyClub(const Studio& studio) {
+    Camera camera(studio.folder);
     GameRoot& root = camera.root();
     buyClub(root);
     shell::gotoGameplay(root);
@@ -434,7 +595,8 @@ void shootBusyClub(const std::filesystem::path& folder) {
 
 /// The four pictures of the README: the home page, the street of the rank map, the club at work under its HUD
 /// bar and an illustrated panel.
-void shootForReadme(const std::filesystem::path& folder) {
+void shootForReadme(const Studio& studio) {
+    const std::filesystem::path& folder = studio.folder;
     {
         Camera camera(folder);
         camera.driver().frames(200);
@@ -480,25 +642,26 @@ void shootForReadme(const std::filesystem::path& folder) {
     camera.shoot("club");
     root.userVars[key::safeCash] = 840;
     club::openPanel(root, shell::Panel::Safe);
-    driver.frames(panelFrames);
+    untilAtRest(driver, club::interr(root).panell, panelFrames);
     camera.shoot("safe");
 }
 
 struct Group {
     const char* name;
-    void (*shoot)(const std::filesystem::path&);
+    void (*shoot)(const Studio&);
 };
 
-constexpr std::array groups{Group{"menus", shootMenus},    Group{"gift", shootDailyGift},
-                            Group{"panels", shootPanels},  Group{"tutorial", shootTutorial},
-                            Group{"club", shootBusyClub},  Group{"readme", shootForReadme},
-                            Group{"lessons", shootLessons}};
+constexpr std::array groups{Group{"menus", shootMenus},      Group{"gift", shootDailyGift},
+                            Group{"panels", shootPanels},    Group{"club", shootBusyClub},
+                            Group{"readme", shootForReadme}, Group{"lessons", shootLessons}};
 
 }  // namespace
 
 // Only setting up the command line can throw past runProgram, and only for want of memory.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::path folder = "build/screens";
+    // Beside the assets in the source tree: where tools/promo/sample.py writes it and `make serve` serves it.
+    std::filesystem::path promo = (desktop::findAssets() / "../server/promo").lexically_normal();
     std::vector<std::string> wanted;
     std::vector<std::string> names;
     names.reserve(std::size(groups));
@@ -506,11 +669,17 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
 
     CLI::App commandLine("Takes a picture of every screen of the game.", "velmora-screens");
     commandLine.add_option("--out", folder, "The folder to write to");
+    commandLine.add_option("--promo", promo, "The promo material to serve to the game")
+        ->check(CLI::ExistingDirectory);
     commandLine.add_option("groups", wanted, "Which to take; all without it")->check(CLI::IsMember(names));
     return desktop::runProgram(commandLine, argc, argv, [&] {
+        if (!std::filesystem::is_directory(promo))
+            throw std::runtime_error(
+                fmt::format("{} is missing: tools/promo/sample.py makes it", promo.string()));
+        const PromoServer server(promo);
         for (const Group& group : groups)
             if (wanted.empty() || std::ranges::count(wanted, group.name) > 0)
-                group.shoot(folder / group.name);
+                group.shoot({.folder = folder / group.name, .promoted = server.settings()});
         return EXIT_SUCCESS;
     });
 }
