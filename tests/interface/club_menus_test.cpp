@@ -304,6 +304,7 @@ TEST_F(ClubMenus, TheDiscountBadgeShowsTheDiscountFollowedByAPercentSign) {
     enter();
     for (const auto& [discount, shown] : {std::pair{25.0, "25%"}, std::pair{0.0, ""}}) {
         root.rabate = discount;
+        shell::rabateGo(root);
         show(Panel::ExteriorUpgrade);
         const bool shownAtAll = game.game().find("interr.panell.boxx_53.rabate").node->shown();
         EXPECT_EQ(shownAtAll ? get("interr.panell.boxx_53.rabate.txx") : "", shown);

@@ -113,13 +113,16 @@ LevelUpPanel::LevelUpPanel(GameRoot& root)
     }
     addAmount("cashBoxx_1", {column.x, 328, 170, 34}, "icons/cash", style::label)
         .setNumber(userVars()[key::cash], "$ ");
-    price_ = &addAmount("cashBoxx_2", {column.x + 190, 328, 180, 34}, "icons/upgrade");
-    add<widgets::DiscountBadge>("rabate", root, Point{column.right(), 322});
+    constexpr Rect price{column.x + 190, 328, 180, 34};
+    price_ = &addAmount("cashBoxx_2", price, "icons/upgrade");
+    // On the right end of the price, which its number, centred, leaves free.
+    add<widgets::DiscountBadge>("rabate", root, Point{price.right() - 14, price.centre().y},
+                                [this](const shell::Prices& prices) { return priceIn(prices); });
     addChoice();
 }
 
-double LevelUpPanel::price() const {
-    return root().cost.buyNewStaff[userVars().level(row_) + 1];
+double LevelUpPanel::priceIn(const shell::Prices& prices) const {
+    return prices.buyNewStaff[userVars().level(row_) + 1];
 }
 
 void LevelUpPanel::setUp() {
@@ -181,7 +184,8 @@ OutfitShop::OutfitShop(GameRoot& root)
         .setNumber(userVars()[key::cash], "$ ");
     price_ = &addAmount("cashBoxx_2", {326, 394, 150, 36}, "icons/outfit");
     buy_ = &addButton("mc_1", {494, 383, 196, 58}, Tone::Green, Icon::Yes, tx(Text::Buy));
-    add<widgets::DiscountBadge>("rabate", root, Point{468, 378});
+    add<widgets::DiscountBadge>("rabate", root, Point{468, 378},
+                                [this](const shell::Prices& prices) { return prices.outfit(look_.clothes); });
 }
 
 void OutfitShop::setUp() {
