@@ -46,10 +46,12 @@ constexpr Point thumbnailOnHome{16, 14};
 constexpr Point thumbnailOnRankMap{298, 10};
 constexpr Rect newsStrip{0, 458, 800, 22};
 
-/// The banner's oval is centred on the stage. Its first line keeps to the oval's upper part; the second
-/// has the room between it and the gilt rule under it, which holds three lines of the smallest letters.
-constexpr Rect rabateHeadline{295, 176, 210, 50};
-constexpr Rect rabateLine{294, 232, 212, 52};
+/// The banner's oval stands high enough for its lowest point to keep out of the boss's caption on the rank
+/// map, which the first run shows under it. Its first line keeps to the oval's upper part; the second has
+/// the room between it and the gilt rule under it, which holds three lines of the smallest letters.
+constexpr Point rabateCentre{400, 214};
+constexpr Rect rabateHeadline{295, rabateCentre.y - 64, 210, 50};
+constexpr Rect rabateLine{294, rabateCentre.y - 8, 212, 52};
 /// Past this many columns (a Latin letter takes one, a Han character two) the second line is cut, at a word
 /// where it has one: a whole paragraph would need letters too small to read.
 constexpr int rabateLineColumns = 72;
@@ -216,9 +218,9 @@ DiscountBanner::DiscountBanner(GameRoot& root)
       txx_1_(addText("txx_1", rabateHeadline,
                      style::title.sized(46).colored(color::gold).aligned(stage::Align::Centre))),
       txx_2_(addText("txx_2", rabateLine, style::label.aligned(stage::Align::Centre))),
-      bt_(addRoundButton("bt", {548, 156}, Tone::Red, Icon::No, 48)) {
+      bt_(addRoundButton("bt", rabateCentre + Point{148, -84}, Tone::Red, Icon::No, 48)) {
     setIndex(add<stage::Fill>("", stage::stageRect, color::ink.faded(0.6)), 0);
-    setIndex(addPicture("promo/discount_burst", Point{400, 240}), 1);
+    setIndex(addPicture("promo/discount_burst", rabateCentre), 1);
     addShield();
     setIndex(*children().back(), 0);
     visible = false;

@@ -192,7 +192,10 @@ class LeavePage : public QuestionPage {
 public:
     explicit LeavePage(GameRoot& root)
         : QuestionPage(root, "Symbol52copy30_139", Text::Leave, Text::LeaveQuestion,
-                       {Icon::Yes, Text::Yes, Tone::Green}, {Icon::No, Text::No, Tone::Red}) {}
+                       {Icon::Yes, Text::Yes, Tone::Green}, {Icon::No, Text::No, Tone::Red}) {
+        // No stands on the left and Yes on the right, as on every other confirmation in the game.
+        std::swap(first_->x, second_->x);
+    }
 
 private:
     void update() override {

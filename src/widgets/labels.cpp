@@ -56,16 +56,19 @@ void StaffTypeIcon::frameScript(int frame) {
     gotoAndStop(static_cast<int>(type_) + (quick ? 2 : 4));
 }
 
-DiscountBadge::DiscountBadge(GameRoot& root, Point centre)
-    : Widget(root), txx_(addText("txx", Rect::around({}, 46, 26), style::label.sized(16))) {
+DiscountBadge::DiscountBadge(GameRoot& root, Point centre, PriceOf priceOf, double scale)
+    : Widget(root),
+      priceOf_(std::move(priceOf)),
+      txx_(addText("txx", Rect::around({}, 46, 26), style::label.sized(16))) {
     setIndex(addPicture("ui/badge"), 0);
     moveTo(centre);
+    setScale(scale);
     rotation = 12;
     visible = false;
 }
 
 void DiscountBadge::prog() {
-    visible = root().rabate > 0;
+    visible = root().rabate > 0 && priceOf_(root().cost) < priceOf_(full_);
     if (visible) txx_.setNumber(root().rabate, "", "%");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "widgets/widget.h"
 
 namespace velmora::widgets {
@@ -53,15 +55,24 @@ private:
     IconClip& icon_;
 };
 
-/// "-25%" on a starburst, shown while there is a discount.
+/// "25%" on a starburst, on a price that the discount lowers. It shows only while the price is lower than
+/// the full one: a discount that has come but is not yet in the prices, or one too small to change a price
+/// of a dollar or two, leaves the price without it.
 class DiscountBadge : public Widget {
 public:
-    DiscountBadge(GameRoot& root, stage::Point centre);
+    /// How far its points reach from its middle, at its own size.
+    static constexpr double reach = 31;
+    /// The price that it stands on, read from a table of prices.
+    using PriceOf = std::function<double(const shell::Prices&)>;
+
+    DiscountBadge(GameRoot& root, stage::Point centre, PriceOf priceOf, double scale = 1);
 
 protected:
     void prog() override;
 
 private:
+    PriceOf priceOf_;
+    const shell::Prices full_;
     stage::TextField& txx_;
 };
 

@@ -10,10 +10,13 @@
 #include "club/overlay/scene_overlay.h"
 #include "club/overlay/selection_box.h"
 #include "club/scene/scene.h"
+#include "desktop/typesetter.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
 #include "texts/game_texts.h"
+#include "texts/language.h"
 #include "texts/upper_case.h"
+#include "widgets/button.h"
 #include "widgets/labels.h"
 
 // The club talks to the player without panels: the staff picked by a tap and their orders, the bubbles on
@@ -391,6 +394,28 @@ TEST_F(Overlay, TheDialogueButtonFollowsAConversationToItsEndAndActsOnItsLines) 
     tapNode(next);
     EXPECT_EQ(panel(root), Panel::PoliceBill);
     EXPECT_TRUE(root.pausedd);
+}
+
+/// Arabic starts its lines where English ends them, next to the button.
+TEST_F(Overlay, EveryLineKeepsItsRoomFromTheNextButtonWhicheverWayItIsRead) {
+    enter();
+    desktop::Typesetter typesetter;
+    const stage::Rect next =
+        dynamic_cast<widgets::Button&>(*game.game().find("interr.dial.mc_1").node).face().stageBounds();
+    for (const texts::Language language : texts::allLanguages) {
+        root.langue = language;
+        double closest = 800;
+        for (int line = 1; line <= texts::lineCount; ++line) {
+            if (root.txx.line(language, static_cast<Line>(line)).empty()) continue;
+            dialGo(root, static_cast<Line>(line));
+            const auto& text =
+                dynamic_cast<const stage::TextField&>(*game.game().find("interr.dial.boxx_1.txx").node);
+            const desktop::TextFit fit = typesetter.measure(text.block(), texts::languageCode(language));
+            closest = std::min(closest, next.x - text.stageMatrix()(fit.ink).right());
+        }
+        // The button's ring and the letters' own overhang take a pixel or two of it.
+        EXPECT_GE(closest, DialogueBox::textToNext - 2) << texts::languageCode(language);
+    }
 }
 
 TEST_F(Overlay, ATapOnTheDialogueButtonIsNoTapOnTheFloor) {

@@ -10,6 +10,8 @@
 #include "desktop/typesetter.h"
 #include "frontend/promo_box.h"
 #include "shell/navigation.h"
+#include "stage/clip.h"
+#include "stage/shapes.h"
 #include "support/files.h"
 #include "support/scenario.h"
 #include "support/test_server.h"
@@ -188,6 +190,33 @@ TEST_F(PromoBoxTest, TheDiscountFollowsAtOnceButThePricesAndTheBannerWaitForAHub
     run("until menuu.frame 1 1000; frames 3; tap menuu.boxx_1.mc_4; frames 12; back; frames 1");
     EXPECT_EQ(number("cost.table"), std::floor(fullPrice * 0.75 + 0.5));
     EXPECT_FALSE(shows("rabate"));
+}
+
+/// Where the first picture of `picture` under `node` stands on the stage.
+stage::Rect placeOf(const stage::Node& node, std::string_view picture) {
+    if (const auto* image = dynamic_cast<const stage::Image*>(&node);
+        image != nullptr && image->picture->name == picture)
+        return image->stageBounds();
+    if (const auto* plate = dynamic_cast<const stage::NineSlice*>(&node);
+        plate != nullptr && plate->picture->name == picture)
+        return plate->stageBounds();
+    if (const stage::Clip* clip = node.asClip())
+        for (const auto& child : clip->children())
+            if (const stage::Rect place = placeOf(*child, picture); !place.empty()) return place;
+    return {};
+}
+
+TEST_F(PromoBoxTest, TheBannersPointsKeepOutOfTheBossCaptionWhileHeBuysTheClub) {
+    serve(configuration());
+    title();
+    shell::gotoSubMenu(root());
+    run("frames 2; settle; frames 1");
+    ASSERT_TRUE(shows("rabate"));
+    const stage::Rect oval =
+        placeOf(*driver().game().find("orvikAppsBox.rabate").node, "promo/discount_burst");
+    const stage::Rect caption = placeOf(*driver().game().find("submenuu.boxx_2.tuto_1").node, "ui/paper");
+    ASSERT_FALSE(oval.empty() || caption.empty());
+    EXPECT_LT(oval.bottom(), caption.y);
 }
 
 /// Its second line stays inside the oval at any length: a long one wraps and shrinks, and past what the oval

@@ -4,6 +4,7 @@
 #include "club/overlay/feedback.h"
 #include "desktop/curl_http.h"
 #include "desktop/typesetter.h"
+#include "frontend/pages.h"
 #include "interface/panels/reward_panels.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -395,6 +396,7 @@ TEST_F(ClubMenus, TheDiscountBadgeShowsTheDiscountFollowedByAPercentSign) {
     enter();
     for (const auto& [discount, shown] : {std::pair{25.0, "25%"}, std::pair{0.0, ""}}) {
         root.rabate = discount;
+        shell::rabateGo(root);
         show(Panel::ExteriorUpgrade);
         const bool shownAtAll = game.game().find("interr.panell.boxx_53.rabate").node->shown();
         EXPECT_EQ(shownAtAll ? get("interr.panell.boxx_53.rabate.txx") : "", shown);
@@ -443,6 +445,35 @@ TEST_F(ClubMenus, TheLeavePanelIgnoresTheBackKeyAndLeavesOnlyWhenConfirmed) {
     tap("mc_0");
     tap("mc_2");
     EXPECT_EQ(root.gotoPlace, shell::Place::MainMenu);
+}
+
+/// The Yes and No of the confirmation that `page` shows, from the left: "No Yes" is the game's order.
+std::string answersFromTheLeft(const stage::Node& page) {
+    std::vector<std::pair<double, std::string>> answers;
+    for (const auto& child : page.asClip()->children()) {
+        const auto* button = dynamic_cast<const widgets::Button*>(child.get());
+        if (button == nullptr || !button->shown()) continue;
+        if (button->iconn() == static_cast<int>(widgets::Icon::Yes))
+            answers.emplace_back(button->toStage().x, "Yes");
+        if (button->iconn() == static_cast<int>(widgets::Icon::No))
+            answers.emplace_back(button->toStage().x, "No");
+    }
+    std::ranges::sort(answers);
+    std::string order;
+    for (const auto& [x, answer] : answers) order += (order.empty() ? "" : " ") + answer;
+    return order;
+}
+
+TEST_F(ClubMenus, BothLeaveConfirmationsPutNoOnTheLeftAndYesOnTheRight) {
+    enter();
+    show(Panel::LeaveGame);
+    EXPECT_EQ(answersFromTheLeft(*game.game().find("interr.panell.boxx_5").node), "No Yes")
+        << "the game menu's";
+    shell::gotoSubMenu(root);
+    game.frames(10);
+    game.game().find("submenuu.frame").write(static_cast<int>(frontend::SubPage::Leave));
+    game.frames(40);
+    EXPECT_EQ(answersFromTheLeft(*game.game().find("submenuu.boxx_5").node), "No Yes") << "the rank map's";
 }
 
 TEST_F(ClubMenus, TheBossCardLeadsToTheMenu) {

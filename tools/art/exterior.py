@@ -359,9 +359,12 @@ def poster(number, lit):
         art = [circle(0, 0, 44, radial((0, "#3d3aa0"), (1, "#1a1038"))), *rays, ball, tiles,
                twinkle(-10, -12, 9)]
     else:
-        stars = [polygon(star_points(9, 4), GOLD, **inked(1), transform=f"translate({x} {y})")
-                 for x, y in ((-52, -18), (52, -18), (-52, 18), (52, 18))]
-        art = [rect(-66, -33, 132, 66, linear((0, "#16a9cf"), (1, "#0e3a6a"))), *stars,
+        # The name takes the board's whole width: the stars flank the line under it, and the corners above
+        # it have a glint each, clear of its first and last letters.
+        stars = [polygon(star_points(8, 3.5), GOLD, **inked(1), transform=f"translate({x} {y})")
+                 for x, y in ((-50, 14), (50, 14))]
+        glints = [twinkle(x, -26, 5, GOLD) for x in (-59, 59)]
+        art = [rect(-66, -33, 132, 66, linear((0, "#16a9cf"), (1, "#0e3a6a"))), *stars, *glints,
                lettering("DE VAROV", 0, -8, 14, PAPER, 0.22, outline=1.2),
                lettering("OPEN LATE", 0, 14, 9, PINK, 0.26, outline=1)]
     if lit:

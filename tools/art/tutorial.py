@@ -5,8 +5,8 @@ Run from anywhere: python3 tools/art/tutorial.py
 """
 
 from ornaments import GOLD_DARK, GOLD_LIGHT, WHITE, at, gilding, polar
-from svgkit import (CYAN, GOLD, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, ellipse, glow, group,
-                    highlight, inked, line, linear, mix, path, radial, rect, save, shadow)
+from svgkit import (CYAN, GOLD, INK, NIGHT, PANEL, PAPER, PINK, RED, VELVET, circle, clipped, ellipse, glow,
+                    group, highlight, inked, line, linear, mix, path, radial, rect, save, shadow)
 
 SKIN = "#f2b48c"
 
@@ -62,21 +62,24 @@ def aside():
 
 
 def notice():
-    """The officer's notice: a card lit by the red and blue of a patrol car's lamps."""
-    w, h = 640, 300
+    """The officer's notice: a card lit by the red and blue of a patrol car's lamps. The officer stands on the
+    gilt line along its foot, clear of the rounded corner; the text stands on a panel of its own."""
+    w, h = 680, 300
     x, y = -w / 2, -h / 2
-    lamps = [glow(x + 40, y + 18, 150, 70, RED, 0.5), glow(x + w - 40, y + 18, 150, 70, CYAN, 0.45)]
+    # The lamps light the card from its top corners, and no further than its edge.
+    lamps = clipped(rect(x, y, w, h, WHITE, 26),
+                    glow(x + 40, y + 18, 150, 70, RED, 0.5), glow(x + w - 40, y + 18, 150, 70, CYAN, 0.45))
     save("tutorial/notice", (x - 10, y - 10, w + 20, h + 22),
          card_body(x, y, w, h, 26),
-         *lamps,
+         lamps,
          # A panel of paper, on which the text stands.
-         rect(x + 200, y + 16, w - 220, h - 100, mix(NIGHT, PANEL, 0.4), 14, stroke=INK, stroke_width=2),
+         rect(x + 220, y + 16, w - 240, h - 96, mix(NIGHT, PANEL, 0.4), 14, stroke=INK, stroke_width=2),
          # The officer's corner, with a spotlight on the floor under him.
-         ellipse(x + 112, y + h - 18, 90, 14, radial((0, GOLD, 0.35), (1, GOLD, 0))),
-         # A strip of police tape along the bottom.
-         group(rect(x + 200, y + h - 62, w - 330, 26, GOLD, 4, **inked(2)),
-               *[path(f"M{x + 214 + i * 34} {y + h - 61}l14 0-12 24h-14z", INK, opacity=0.85)
-                 for i in range(8)]),
+         ellipse(x + 124, y + h - 18, 90, 14, radial((0, GOLD, 0.35), (1, GOLD, 0))),
+         # A strip of police tape along the bottom, up to the button.
+         group(rect(x + 220, y + h - 62, w - 360, 26, GOLD, 4, **inked(2)),
+               *[path(f"M{x + 234 + i * 34} {y + h - 61}l14 0-12 24h-14z", INK, opacity=0.85)
+                 for i in range(9)]),
          neon_frame(x - 2, y - 2, w + 4, h + 4, 28, CYAN))
 
 

@@ -69,9 +69,14 @@ void softFlash(GameRoot& root) {
 
 DialogueBox::DialogueBox(GameRoot& root) : Widget(root) {
     constexpr Rect card{130, -118, 640, 108};
+    constexpr Point nextAt{738, -62};
+    constexpr double nextSize = 68;
     addShield(card);
     addPlate(Plate::Paper, card);
-    txx_ = &addBoxedText("boxx_1", {190, -110, 500, 90}, style::inked.sized(19).aligned(stage::Align::Start));
+    // The text's box ends well short of the next button: a language read from the right starts its lines at
+    // that end, and keeps there the room that one read from the left leaves at its ragged end.
+    txx_ = &addBoxedText("boxx_1", {190, -110, nextAt.x - nextSize / 2 - textToNext - 190, 90},
+                         style::inked.sized(19).aligned(stage::Align::Start));
 
     std::vector<const stage::Picture*> portraits;
     for (const char* name : {"portraits/boss", "portraits/celebrity", "portraits/officer"}) {
@@ -79,7 +84,7 @@ DialogueBox::DialogueBox(GameRoot& root) : Widget(root) {
     }
     speaker_ = &add<stage::PictureClip>("boxx_2", std::move(portraits));
     speaker_->moveTo({96, 0});
-    next_ = &addRoundButton("mc_1", {738, -62}, widgets::Tone::Pink, widgets::Icon::Proceed, 68);
+    next_ = &addRoundButton("mc_1", nextAt, widgets::Tone::Pink, widgets::Icon::Proceed, nextSize);
     y = boxDown;
     visible = false;
 }

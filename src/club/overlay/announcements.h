@@ -11,6 +11,9 @@ namespace velmora::club {
 /// The box in which the boss, the celebrity and the officer speak. It hangs from its bottom edge.
 class DialogueBox : public widgets::Widget {
 public:
+    /// How far its text keeps from its next button, in every language.
+    static constexpr double textToNext = 38;
+
     explicit DialogueBox(GameRoot& root);
 
     void say(texts::Line line);

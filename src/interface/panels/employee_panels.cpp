@@ -113,13 +113,18 @@ LevelUpPanel::LevelUpPanel(GameRoot& root)
     }
     addAmount("cashBoxx_1", {column.x, 328, 170, 34}, "icons/cash", style::label)
         .setNumber(userVars()[key::cash], "$ ");
-    price_ = &addAmount("cashBoxx_2", {column.x + 190, 328, 180, 34}, "icons/upgrade");
-    add<widgets::DiscountBadge>("rabate", root, Point{column.right(), 322});
+    constexpr Rect price{column.x + 190, 328, 180, 34};
+    price_ = &addAmount("cashBoxx_2", price, "icons/upgrade");
+    // On the right end of the price, which its number, centred, leaves free; small enough to keep clear of
+    // the last line above it and of the buttons below.
+    add<widgets::DiscountBadge>(
+        "rabate", root, Point{price.right() - 14, price.centre().y - 2},
+        [this](const shell::Prices& prices) { return priceIn(prices); }, 0.85);
     addChoice();
 }
 
-double LevelUpPanel::price() const {
-    return root().cost.buyNewStaff[userVars().level(row_) + 1];
+double LevelUpPanel::priceIn(const shell::Prices& prices) const {
+    return prices.buyNewStaff[userVars().level(row_) + 1];
 }
 
 void LevelUpPanel::setUp() {
@@ -179,9 +184,14 @@ OutfitShop::OutfitShop(GameRoot& root)
     next_ = &addRoundButton("mc_3", {650, 230}, Tone::Violet, Icon::Next, 68);
     addAmount("cashBoxx_1", {116, 394, 176, 36}, "icons/cash", style::label)
         .setNumber(userVars()[key::cash], "$ ");
-    price_ = &addAmount("cashBoxx_2", {326, 394, 150, 36}, "icons/outfit");
+    // The price stands next to its picture and leaves the end of its plate to the discount's badge, which
+    // keeps off the figures' feet above it.
+    constexpr Rect price{326, 394, 150, 36};
+    price_ = &addAmount("cashBoxx_2", price, "icons/outfit", style::money.aligned(stage::Align::Left));
     buy_ = &addButton("mc_1", {494, 383, 196, 58}, Tone::Green, Icon::Yes, tx(Text::Buy));
-    add<widgets::DiscountBadge>("rabate", root, Point{468, 378});
+    add<widgets::DiscountBadge>(
+        "rabate", root, Point{price.right() - 14, price.centre().y},
+        [this](const shell::Prices& prices) { return prices.outfit(look_.clothes); }, 0.85);
 }
 
 void OutfitShop::setUp() {

@@ -27,7 +27,8 @@ public:
 private:
     void setUp() override;
     void update() override;
-    double price() const;
+    double priceIn(const shell::Prices& prices) const;
+    double price() const { return priceIn(root().cost); }
     void train();
     void showRunningTraining();
 

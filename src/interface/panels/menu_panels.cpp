@@ -124,12 +124,14 @@ void GameMenu::serverAnswered(const std::string& id, shell::CloudGame game) {
 }
 
 LeaveGamePanel::LeaveGamePanel(GameRoot& root) : Page(root, "panell_5", slide::fromAbove) {
-    addFrame({100, 70, 600, 350}, upper(Text::Leave));
-    addSpotlitFigure(*this, "", {215, 378}, widgets::bossLook, Motion::Shrug, 2);
-    addPlate(Plate::Paper, {320, 130, 340, 160});
-    addText("txx_1", {338, 142, 304, 136}, style::inked.sized(21), tx(Text::LeaveQuestion));
-    cancel_ = &addButton("mc_1", {320, 320, 162, 58}, Tone::Red, Icon::No, tx(Text::No));
-    confirm_ = &addButton("mc_2", {498, 320, 162, 58}, Tone::Green, Icon::Yes, tx(Text::Yes));
+    // Laid out as the rank map's leave confirmation is, so that the same question looks the same wherever it
+    // is asked.
+    addFrame({70, 66, 660, 356}, upper(Text::Leave));
+    addSpotlitFigure(*this, "", {180, 380}, widgets::bossLook, Motion::Shrug, 2);
+    addPlate(Plate::Paper, {280, 126, 420, 170});
+    addText("txx_1", {300, 138, 380, 146}, style::inked.sized(21), tx(Text::LeaveQuestion));
+    cancel_ = &addButton("mc_1", {280, 322, 204, 60}, Tone::Red, Icon::No, tx(Text::No));
+    confirm_ = &addButton("mc_2", {496, 322, 204, 60}, Tone::Green, Icon::Yes, tx(Text::Yes));
 }
 
 void LeaveGamePanel::update() {

@@ -34,6 +34,7 @@ constexpr double cardWidth = 176;
 constexpr double cardHeight = 340;
 constexpr double cardsAway = 2000;
 constexpr double cardEasing = 0.3;
+constexpr double cardBadgeScale = 0.8;
 /// Where each card comes from: the first from the left, the second from above, and so round.
 constexpr Numbered<Point, shell::promotionCount> cardsFrom{{Point{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
 constexpr Numbered<std::string_view, shell::promotionCount> cardPictures{
@@ -93,7 +94,12 @@ void PromotionsPanel::addCard(int promotion) {
     face.addText("txx_1", {-80, -40, 160, 30}, style::heading.sized(18), upper(Text::Maxed + promotion));
     card.description =
         &face.addText("txx_2", {-80, 12, 160, 92}, style::note.sized(14), tx(Text::InviteDoruv + promotion));
-    card.price = &face.addAmount("cashBoxx", {-74, 114, 148, 38}, "icons/cash");
+    // The price stands next to its bills, and leaves the end of its plate to the discount's badge.
+    card.price = &face.addAmount("cashBoxx", {-74, 114, 148, 38}, "icons/cash",
+                                 widgets::style::money.sized(17).aligned(stage::Align::Left));
+    face.add<widgets::DiscountBadge>(
+        "rabate", root(), Point{58, 131},
+        [promotion](const shell::Prices& prices) { return prices.marketingAds[promotion]; }, cardBadgeScale);
 
     card.activated = &face.addGroup("activatedBoxx");
     card.activated->addPlate(Plate::Well, {-78, -72, 156, 42}).alpha = 0.94;

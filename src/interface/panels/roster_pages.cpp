@@ -73,8 +73,10 @@ CandidateBrowser::CandidateBrowser(GameRoot& root) : Widget(root) {
     levelLabel_ = &addText("txx_3", {452, 170, 70, 32}, style::label, "LVL:");
     level_ = &add<LevelBadge>("lvlBoxx", root, Point{550, 184}, 0.9);
     price_ = &addAmount("cashBoxx", {445, 214, 150, 34}, "icons/cash");
+    // A candidate who is hired already is no longer for sale, so the group that holds the badge hides it.
     Widget& badge = addGroup("");
-    badge.add<widgets::DiscountBadge>("rabate", root, Point{620, 218});
+    badge.add<widgets::DiscountBadge>("rabate", root, Point{620, 218},
+                                      [this](const shell::Prices& prices) { return priceIn(prices); });
     badge_ = &badge;
     hired_ = &addGroup("hiredBoxx").addPicture("icons/check", Point{520, 262}, 1.9);
     hire_ = &addButton("mc_3", {415, 256, 210, 58}, Tone::Green, Icon::Yes, tx(Text::Hire));
@@ -84,8 +86,8 @@ CandidateBrowser::CandidateBrowser(GameRoot& root) : Widget(root) {
     next_ = &addRoundButton("mc_2", {696, 232}, Tone::Violet, Icon::Next, 64);
 }
 
-double CandidateBrowser::price() const {
-    return root().cost.buyNewStaff[userVars().index(key::newStaffLvl(candidate_), 1, shell::topStaffLevel)];
+double CandidateBrowser::priceIn(const shell::Prices& prices) const {
+    return prices.buyNewStaff[userVars().index(key::newStaffLvl(candidate_), 1, shell::topStaffLevel)];
 }
 
 int CandidateBrowser::countOf(StaffType type) const {

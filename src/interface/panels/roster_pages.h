@@ -33,7 +33,8 @@ public:
     explicit CandidateBrowser(GameRoot& root);
 
     shell::Row candidate() const { return candidate_; }
-    double price() const;
+    double price() const { return priceIn(root().cost); }
+    double priceIn(const shell::Prices& prices) const;
     void turnTo(shell::Row candidate);
     /// Shows the candidate and turns the pages; true if the player wants to hire. While `guided`, the
     /// player stays with one type.

@@ -8,6 +8,7 @@
 #include "shell/sound.h"
 #include "stage/stage.h"
 #include "widgets/button.h"
+#include "widgets/labels.h"
 
 namespace velmora::interface {
 namespace {
@@ -176,8 +177,11 @@ SafeUpgradePanel::SafeUpgradePanel(GameRoot& root) : Page(root, "panell_13", sli
     addPlate(widgets::Plate::Paper, {column.x, column.y + 66, column.width, 110});
     addText("txx_3", {column.x + 16, column.y + 76, column.width - 32, 90}, style::inked.sized(21),
             tx(Text::UpgradeSafeQuestion));
-    price_ = &addAmount("cashBoxx_2", {column.x + 40, column.y + 196, column.width - 80, 44}, "icons/cash",
-                        style::money.sized(24));
+    constexpr Rect price{column.x + 40, column.y + 196, column.width - 80, 44};
+    price_ = &addAmount("cashBoxx_2", price, "icons/cash", style::money.sized(24));
+    // On the right end of the price, which its number, centred, leaves free.
+    add<widgets::DiscountBadge>("rabate", root, Point{price.right() - 20, price.centre().y},
+                                [this](const shell::Prices& prices) { return priceIn(prices); });
 
     constexpr double buttonWidth = (column.width - 16) / 2;
     cancel_ =
@@ -186,8 +190,8 @@ SafeUpgradePanel::SafeUpgradePanel(GameRoot& root) : Page(root, "panell_13", sli
                           Tone::Green, Icon::Yes, tx(Text::Yes));
 }
 
-double SafeUpgradePanel::price() const {
-    return root().cost.safeLevel[userVars().level(Item::Safe) + 1];
+double SafeUpgradePanel::priceIn(const shell::Prices& prices) const {
+    return prices.safeLevel[userVars().level(Item::Safe) + 1];
 }
 
 void SafeUpgradePanel::setUp() {

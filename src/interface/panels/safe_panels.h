@@ -33,7 +33,8 @@ public:
 private:
     void setUp() override;
     void update() override;
-    double price() const;
+    double priceIn(const shell::Prices& prices) const;
+    double price() const { return priceIn(root().cost); }
 
     SafePreview* preview_ = nullptr;
     stage::TextField* price_ = nullptr;

@@ -9,6 +9,7 @@
 #include "shell/services.h"
 #include "stage/stage.h"
 #include "widgets/button.h"
+#include "widgets/labels.h"
 
 namespace velmora::interface {
 namespace {
@@ -59,6 +60,14 @@ LiquorStockPanel::LiquorStockPanel(GameRoot& root) : Page(root, "panell_24", sli
     addText("txx_1", {column.x + 16, column.y + 10, column.width - 32, 114}, style::inked.sized(21),
             tx(Text::LiquorNotice));
     row_ = &add<PayRow>("mc_1", root, Rect{column.x, column.y + 164, column.width, 92}, "icons/beer");
+    // A bottle costs a dollar, so only a discount of more than half lowers the refill, and then to nothing:
+    // the badge stands over the right end of the amount, which "$ 0" leaves free, clear of the button.
+    add<widgets::DiscountBadge>(
+        "rabate", root, Point{column.x + 236, column.y + 204},
+        [this](const shell::Prices& prices) {
+            return (shell::fullBeerStock - userVars()[key::beersInventory]) * prices.beer;
+        },
+        0.8);
 }
 
 void LiquorStockPanel::setUp() {

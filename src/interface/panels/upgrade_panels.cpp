@@ -84,6 +84,8 @@ void showRunningConstruction(GameRoot& root, Item item) {
 /// The frame, the question, the cash in hand, the price and the three buttons that both upgrade panels share.
 struct PurchaseCard {
     stage::TextField* price = nullptr;
+    /// Where the price's plate stands.
+    Rect priceBox;
     widgets::Button* cancel = nullptr;
     widgets::Button* confirm = nullptr;
 };
@@ -102,11 +104,19 @@ PurchaseCard addPurchase(widgets::Page& page, const Rect& box, double questionTo
     page.addAmount("cashBoxx_1", cash, "icons/cash", style::label)
         .setNumber(page.userVars()[key::cash], "$ ");
     card.price = &page.addAmount("cashBoxx_2", price, "icons/upgrade");
+    card.priceBox = price;
     card.cancel = &page.addButton("mc_1", {box.x + 28, bottom - 80, box.width / 2 - 40, 58}, Tone::Red,
                                   Icon::No, page.tx(Text::No));
     card.confirm = &page.addButton("mc_2", {box.centre().x + 12, bottom - 80, box.width / 2 - 40, 58},
                                    Tone::Green, Icon::Yes, page.tx(Text::Yes));
     return card;
+}
+
+/// On the upper right corner of the price, within the frame: the level badges stand clear to its left.
+void addDiscountBadge(widgets::Page& page, const Rect& price, Item item) {
+    page.add<widgets::DiscountBadge>(
+        "rabate", page.root(), Point{price.right() - 22, price.y - 22},
+        [&page, item](const shell::Prices& prices) { return prices.of(item) * page.userVars().level(item); });
 }
 
 }  // namespace
@@ -150,7 +160,7 @@ ObjectUpgradePanel::ObjectUpgradePanel(GameRoot& root)
     price_ = card.price;
     cancel_ = card.cancel;
     confirm_ = card.confirm;
-    add<widgets::DiscountBadge>("rabate", root, Point{box.right() - 20, box.bottom() - 134});
+    addDiscountBadge(*this, card.priceBox, item_);
 }
 
 void ObjectUpgradePanel::setUp() {
@@ -267,7 +277,7 @@ ExteriorUpgradePanel::ExteriorUpgradePanel(GameRoot& root)
     price_ = purchase.price;
     cancel_ = purchase.cancel;
     confirm_ = purchase.confirm;
-    add<widgets::DiscountBadge>("rabate", root, Point{card.right() - 16, card.bottom() - 134});
+    addDiscountBadge(*this, purchase.priceBox, item_);
 }
 
 void ExteriorUpgradePanel::setUp() {

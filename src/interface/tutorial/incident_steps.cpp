@@ -131,8 +131,9 @@ public:
     PoliceStep(GameRoot& root, const StepLook& look)
         : TutorialStep(root, look),
           police_(add<stage::Image>("police", root.art.picture("portraits/officer"),
-                                    noticeCentre + stage::Point{-208, 146}, 1.55)),
-          confirm_(addRoundButton("mc_1", noticeCentre + stage::Point{244, 104}, widgets::Tone::Green,
+                                    noticeCentre + TutorialMessage::noticeOfficer,
+                                    TutorialMessage::noticeOfficerScale)),
+          confirm_(addRoundButton("mc_1", noticeCentre + TutorialMessage::noticeConfirm, widgets::Tone::Green,
                                   widgets::Icon::None, 72)) {
         police_.visible = false;
         confirm_.visible = false;

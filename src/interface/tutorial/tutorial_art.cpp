@@ -15,12 +15,14 @@ using stage::Rect;
 constexpr Rect bannerBox{-TutorialMessage::bannerWidth / 2, -TutorialMessage::bannerHeight / 2,
                          TutorialMessage::bannerWidth, TutorialMessage::bannerHeight};
 constexpr Rect asideBox{-115, -50, 230, 100};
-constexpr Rect noticeBox{-320, -150, 640, 300};
+constexpr Rect noticeBox{-340, -150, 680, 300};
 /// The boss leans out of the banner's left end; the text keeps between him and the chevrons.
 constexpr Rect bannerText{-150, -38, 352, 76};
 constexpr Rect asideText{-100, -40, 200, 80};
-/// The officer fills the notice's left side and its button the lower right corner.
-constexpr Rect noticeText{-100, -132, 400, 200};
+/// The officer fills the notice's left side and its button the lower right corner. The text keeps the same
+/// margin from either side of the panel that it stands on.
+constexpr Rect noticePanel{-120, -134, 440, 204};
+constexpr Rect noticeText = noticePanel.inset(20, 8);
 
 /// The hand's gesture, in frames: it presses, drags the view across and lets go.
 constexpr int gesture = 64;

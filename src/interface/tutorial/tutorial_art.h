@@ -20,6 +20,12 @@ public:
     };
     static constexpr double bannerWidth = 540;
     static constexpr double bannerHeight = 92;
+    /// Where the notice's officer stands, from its middle: on the gilt line along its foot, clear of its
+    /// rounded corner and of the panel of its text.
+    static constexpr stage::Point noticeOfficer{-216, 143};
+    static constexpr double noticeOfficerScale = 1.3;
+    /// The notice's button, at the right end of its tape.
+    static constexpr stage::Point noticeConfirm{264, 104};
 
     TutorialMessage(GameRoot& root, Layout layout);
 
