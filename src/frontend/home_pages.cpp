@@ -94,6 +94,8 @@ public:
             block_.addPicture("ui/sparkle", Point{400, height_ + 18}, 0.5);
             height_ += 48;
         }
+        // The lines come up from behind the stage's edge and go behind its pelmet, as on a real stage.
+        addPicture("front/proscenium");
         addRoundButton("mc_0", {44, 44}, Tone::Red, Icon::Back);
     }
 

@@ -89,25 +89,35 @@ def drape(x, width, mirror):
     return at(x, 0, *folds, tie, mirror=mirror)
 
 
+FLOOR = 432
+
+
+def footlights(glows=True):
+    """The stage's edge and its footlights, which stand in front of whatever rolls up from below. Drawn
+    again over the backdrop, they leave out their glows, which the backdrop already has."""
+    lamps = [group(path(f"M{x - 9} {FLOOR + 4}h18l-4 -9h-10Z", GOLD_DARK, **inked(1.2)),
+                   glow(x, FLOOR - 4, 26, 40, GOLD, 0.5) if glows else "", circle(x, FLOOR - 2, 3, "#fff6cc"))
+             for x in range(60, 760, 58)]
+    return group(rect(0, FLOOR, 800, 48, linear((0, "#5a2a3a"), (1, "#2a1424")), **inked(2)),
+                 line(f"M0 {FLOOR + 14}H800", GOLD_DARK, 2, opacity=0.7), *lamps)
+
+
+def valance():
+    """The pelmet across the top, which whatever rolls up goes behind."""
+    return group(path("M0 0H800V34" + "".join(f"Q{x - 25} 58 {x - 50} 34" for x in range(800, 0, -50)) + "Z",
+                      linear((0, VELVET), (1, shadow(VELVET, 0.2))), **inked(2)),
+                 *(circle(x, 40, 4, GOLD, **inked(1)) for x in range(25, 800, 50)),
+                 rect(0, 0, 800, 10, gilding(), **inked(1.5)))
+
+
 def home_stage():
-    floor = 432
     fan = [line(f"M400 470L{400 + 900 * math.sin(math.radians(a))} {470 - 900 * math.cos(math.radians(a))}",
                 highlight(PANEL, 0.12), 3, opacity=0.5) for a in range(-80, 81, 10)]
     arches = [path(f"M{400 - r} 470A{r} {r} 0 0 1 {400 + r} 470", "none", stroke=highlight(PANEL, 0.1),
                    stroke_width=2, opacity=0.5) for r in range(120, 800, 90)]
-    footlights = [group(path(f"M{x - 9} {floor + 4}h18l-4 -9h-10Z", GOLD_DARK, **inked(1.2)),
-                        glow(x, floor - 4, 26, 40, GOLD, 0.5), circle(x, floor - 2, 3, "#fff6cc"))
-                  for x in range(60, 760, 58)]
-    valance = group(path("M0 0H800V34" + "".join(f"Q{x - 25} 58 {x - 50} 34" for x in range(800, 0, -50)) + "Z",
-                         linear((0, VELVET), (1, shadow(VELVET, 0.2))), **inked(2)),
-                    *(circle(x, 40, 4, GOLD, **inked(1)) for x in range(25, 800, 50)),
-                    rect(0, 0, 800, 10, gilding(), **inked(1.5)))
     return [rect(0, 0, 800, 480, linear((0, "#1c0c34"), (0.75, PANEL), (1, "#2a1446"))), *arches, *fan,
             specks(9, 70), beam(120, -20, -12, 500, 150, PINK, 0.6), beam(680, -20, 12, 500, 150, CYAN, 0.6),
-            mirror_ball(400, 92, 24),
-            rect(0, floor, 800, 48, linear((0, "#5a2a3a"), (1, "#2a1424")), **inked(2)),
-            line(f"M0 {floor + 14}H800", GOLD_DARK, 2, opacity=0.7), *footlights,
-            drape(0, 70, False), drape(800, 70, True), valance]
+            mirror_ball(400, 92, 24), footlights(), drape(0, 70, False), drape(800, 70, True), valance()]
 
 
 if __name__ == "__main__":
@@ -115,3 +125,6 @@ if __name__ == "__main__":
         save(f"front/confetti_{look}", CONFETTI_BOX, drawing)
     save("front/title", TITLE_BOX, *title_wall())
     save("front/home", (0, 0, 800, 480), *home_stage())
+    # The frame of the stage alone, drawn again over the credits as they roll up behind it.
+    save("front/proscenium", (0, 0, 800, 480), footlights(glows=False), drape(0, 70, False), drape(800, 70, True),
+         valance())
