@@ -4,6 +4,7 @@
 
 #include "club/characters/cast.h"
 #include "club/characters/character.h"
+#include "club/characters/routes.h"
 #include "club/overlay/announcements.h"
 #include "club/overlay/feedback.h"
 #include "club/overlay/interface_layer.h"
@@ -11,6 +12,7 @@
 #include "club/overlay/selection_box.h"
 #include "club/scene/scene.h"
 #include "desktop/typesetter.h"
+#include "stage/draw_list.h"
 #include "stage/stage.h"
 #include "support/running_club.h"
 #include "texts/game_texts.h"
@@ -249,6 +251,77 @@ TEST_F(Overlay, TheSelectionAndTheCameraLetGoWhenTheSelectedSlotEmpties) {
     game.frames(1);
     EXPECT_EQ(root.persoOn, 0);
     EXPECT_FALSE(root.camWhat);
+}
+
+TEST_F(Overlay, TheRingAtTheSelectedFeetIsDrawnUnderHerAndUnderWhatStandsInFrontOfThem) {
+    employ(barmaid);
+    enter();
+    Character& her = inClub(barmaid);
+    const stage::Picture* ring = &root.art.picture("overlay/ring");
+    // Where in the frame's drawing a node's pictures come: it is drawn alone, as it stands on the stage.
+    const auto drawnAt = [](const stage::DrawList& frame, const stage::Node& node) {
+        stage::DrawList alone;
+        alone.clear();
+        {
+            const stage::DrawList::Scope placed(alone, node.parent()->stageMatrix());
+            node.render(alone);
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < frame.items().size(); ++index) {
+            const auto* shape = std::get_if<stage::PictureShape>(&frame.items()[index].shape);
+            if (shape == nullptr) continue;
+            if (std::ranges::any_of(alone.items(), [&](const stage::DrawItem& item) {
+                    const auto* own = std::get_if<stage::PictureShape>(&item.shape);
+                    return own != nullptr && own->picture == shape->picture;
+                }))
+                found.push_back(index);
+        }
+        return found;
+    };
+
+    // Behind the first bar her feet are hidden by the counter; beside the second, the kegs stand nearer.
+    struct Case {
+        int bar;
+        const char* behind;
+        const char* inFront;
+    };
+    for (const Case& c : {Case{1, "bar_1_3", "bar_1"}, Case{2, "bar_2", "ob_38"}}) {
+        her.start(Action::ServeAtBar, shell::minutes(10), c.bar);
+        ASSERT_TRUE(game.until([&] { return her.standsIn(behindBar(c.bar)) && !her.moving; }, 2000)) << c.bar;
+        root.persoOn = her.slot();
+        root.camWhat = her.id();
+        game.frames(30);
+        ASSERT_TRUE(box().shown());
+
+        stage::DrawList frame;
+        frame.clear();
+        game.game().render(frame);
+        std::vector<std::size_t> rings;
+        for (std::size_t index = 0; index < frame.items().size(); ++index) {
+            const auto* shape = std::get_if<stage::PictureShape>(&frame.items()[index].shape);
+            if (shape != nullptr && shape->picture == ring) rings.push_back(index);
+        }
+        ASSERT_EQ(rings.size(), 1U) << c.bar;
+        const std::vector<std::size_t> behind = drawnAt(frame, *scene(root).child(c.behind));
+        const std::vector<std::size_t> inFront = drawnAt(frame, *scene(root).child(c.inFront));
+        const std::vector<std::size_t> figure = drawnAt(frame, *her.anims());
+        ASSERT_FALSE(behind.empty() || inFront.empty() || figure.empty()) << c.bar;
+        EXPECT_GT(rings.front(), behind.back()) << c.behind;
+        EXPECT_LT(rings.front(), figure.front()) << "under her, at bar " << c.bar;
+        EXPECT_LT(rings.front(), inFront.front()) << c.inFront;
+        const Point drawn = frame.items()[rings.front()].state.matrix(Point{});
+        EXPECT_NEAR(drawn.x, onScreen(her).x, 0.01) << "at her feet, at bar " << c.bar;
+        EXPECT_NEAR(drawn.y, onScreen(her).y, 0.01) << "at her feet, at bar " << c.bar;
+
+        root.persoOn = 0;
+        game.frames(2);
+        frame.clear();
+        game.game().render(frame);
+        EXPECT_TRUE(std::ranges::none_of(frame.items(), [&](const stage::DrawItem& item) {
+            const auto* shape = std::get_if<stage::PictureShape>(&item.shape);
+            return shape != nullptr && shape->picture == ring;
+        })) << "with nobody selected";
+    }
 }
 
 TEST_F(Overlay, AFifthFeedLinePushesOutTheOldestAndAQuietFeedEmptiesFromTheTop) {

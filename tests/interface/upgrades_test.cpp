@@ -188,6 +188,72 @@ TEST_F(Upgrades, TheBossesLineStandsOverTheMarkersAndItsButtonTakesItsOwnTap) {
     EXPECT_EQ(club::panel(root), Panel::Construction) << "the marker under the button is not picked";
 }
 
+TEST_F(Upgrades, NoNamePlateCoversAnotherMarkerOrLeavesTheViewWhereverTheCameraGoes) {
+    // Ticks included, a ring reaches this far from its middle.
+    constexpr double ringReach = 61;
+    constexpr stage::Rect view{0, 62, stage::stageWidth, stage::stageHeight - 62};
+    constexpr double slack = 0.5;
+    // A running upgrade puts its countdown under the name: table 2, among three tables and the stage, too.
+    for (const Item item :
+         {shell::tableItem(2), shell::tableItem(6), Item::Bar1, Item::Cabins, Item::Parking})
+        userVars[key::upTimer(item)] = shell::minutes(30);
+    enterConstructionMode();
+
+    const auto part = [&](int row, const char* name) -> const stage::Node& {
+        return *game.game().find("interr.panell.boxx_51.ob_" + std::to_string(row) + "." + name).node;
+    };
+    const auto apart = [](const stage::Rect& rect, stage::Point point) {
+        return std::hypot(point.x - std::clamp(point.x, rect.x, rect.right()),
+                          point.y - std::clamp(point.y, rect.y, rect.bottom()));
+    };
+    const auto overlap = [](const stage::Rect& a, const stage::Rect& b) {
+        return a.intersected(b).width > slack && a.intersected(b).height > slack;
+    };
+    const auto look = [&](const std::string& where) {
+        std::vector<stage::Rect> plates;
+        for (int row : oneTo(shell::itemCount)) {
+            const stage::Node& shown = part(row, "plates");
+            if (!shown.shown()) continue;
+            const stage::Rect seen = shown.stageBounds();
+            EXPECT_TRUE(seen.x >= view.x - slack && seen.right() <= view.right() + slack &&
+                        seen.y >= view.y - slack && seen.bottom() <= view.bottom() + slack)
+                << "ob_" << row << "'s plates stand out of view " << where;
+            for (int other : oneTo(shell::itemCount)) {
+                if (other == row) continue;
+                EXPECT_GE(apart(seen, part(other, "boxx").toStage()), ringReach - slack)
+                    << "ob_" << row << "'s plates cover ob_" << other << "'s ring " << where;
+                EXPECT_FALSE(overlap(seen, part(other, "lvlBoxx").stageBounds()))
+                    << "ob_" << row << "'s plates cover ob_" << other << "'s star " << where;
+            }
+            for (const stage::Rect& before : plates)
+                EXPECT_FALSE(overlap(seen, before)) << "ob_" << row << "'s plates cover others " << where;
+            plates.push_back(seen);
+        }
+    };
+
+    club::Scene& cnt = club::scene(root);
+    const stage::Rect limits = cnt.limits();
+    root.camWhat = {};
+    for (double x = limits.x; x <= limits.right() - stage::stageWidth; x += 40) {
+        for (double y = limits.y; y <= limits.bottom() - stage::stageHeight; y += 40) {
+            root.cntSx = -x;
+            root.cntSy = -y;
+            cnt.moveTo({-x, -y});
+            game.frames(1);
+            look("with the view at " + std::to_string(x) + ", " + std::to_string(y));
+        }
+    }
+    // Each object that the camera centres shows its name.
+    for (int row : oneTo(shell::itemCount)) {
+        root.camWhat = club::Scene::idOf(constructionRows[row - 1].item);
+        game.frames(40);
+        EXPECT_TRUE(part(row, "plates").shown()) << "ob_" << row;
+        EXPECT_EQ(part(row, "timerBoxx").shown(), userVars[key::upTimer(constructionRows[row - 1].item)] > 0)
+            << "ob_" << row;
+        look("with the camera on ob_" + std::to_string(row));
+    }
+}
+
 TEST_F(Upgrades, BonusLinesSlideInUnderTheRightBorderOfTheirPanel) {
     constexpr shell::Row dancer{shell::StaffType::Stripper, 1};
     userVars.setFlag(key::staff(dancer), true);

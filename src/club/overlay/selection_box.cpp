@@ -7,6 +7,7 @@
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
 #include "shell/sound.h"
+#include "stage/draw_list.h"
 #include "stage/stage.h"
 #include "texts/upper_case.h"
 
@@ -76,6 +77,26 @@ void giveOrder(GameRoot& root, Character& employee, Order order) {
     root.persoOn = 0;
 }
 
+/// Drawn only round the feet of the one whom the box is shown for, and as high as the figure stands.
+class FootRing : public stage::Node {
+public:
+    FootRing(const SelectionBox& box, const Character& owner, const stage::Picture& picture)
+        : box_(box), owner_(owner), picture_(picture), lift_(*owner.child("shadow")) {}
+
+protected:
+    void draw(stage::DrawList& list) const override {
+        if (box_.ringed() == &owner_ && box_.shown())
+            list.picture(picture_, stage::Matrix::placing({0, lift_.y}));
+    }
+
+private:
+    const SelectionBox& box_;
+    const Character& owner_;
+    const stage::Picture& picture_;
+    /// The shadow rises and sinks with the figure.
+    const stage::Node& lift_;
+};
+
 int staffUnder(const GameRoot& root, Point pointer) {
     if (!stage::stageRect.inset(10).contains(pointer)) return 0;
     for (int slot : allSlots) {
@@ -89,7 +110,13 @@ int staffUnder(const GameRoot& root, Point pointer) {
 }  // namespace
 
 SelectionBox::SelectionBox(GameRoot& root) : Widget(root) {
-    addPicture("overlay/ring");
+    const stage::Picture& ring = root.art.picture("overlay/ring");
+    for (int slot : allSlots) {
+        Character& character = scene(root).character(slot);
+        const stage::Node& shadow = *character.child("shadow");
+        character.setIndex(character.add<FootRing>("ring", *this, character, ring),
+                           character.indexOf(shadow) + 1);
+    }
     addPlate(widgets::Plate::ActiveCard, {-84, -206, 168, 66});
     name_ = &addText("txx_1", {-62, -202, 124, 24}, style::label.sized(17));
     role_ = &addText("txx_2", {-62, -180, 124, 18}, style::note.sized(13).colored(widgets::color::gold));
@@ -124,6 +151,7 @@ void SelectionBox::run() {
         game.persoOn = 0;
     }
     visible = game.persoOn != 0;
+    ringed_ = visible ? &selected : nullptr;
     if (!visible) {
         // A press left standing would hold up every later selection.
         for (widgets::Button* each : buttons_) each->act = false;
