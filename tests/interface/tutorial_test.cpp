@@ -221,6 +221,51 @@ TEST_F(TutorialStep, TrainingEndsAtOnceWhenTheFirstRestedEmployeeIsTrainedAlread
     EXPECT_EQ(userVars[key::tuto(6)], 2) << "never under way";
 }
 
+/// A lesson about one employee, and the two whom it may be about.
+struct LostEmployeeCase {
+    int step;
+    std::array<shell::Row, 2> onShift;
+};
+
+class LessonThatLosesItsEmployee : public TutorialStep,
+                                   public ::testing::WithParamInterface<LostEmployeeCase> {};
+
+TEST_P(LessonThatLosesItsEmployee, HidesThePointerAndBeginsAgainWithSomeoneWhoCanWork) {
+    const LostEmployeeCase& test = GetParam();
+    for (const shell::Row row : test.onShift) hireOnShift(row);
+    enter();
+    ASSERT_TRUE(game.until(
+        [&] {
+            return std::ranges::count_if(club::employeeSlots, [&](int one) { return slot(one).present(); }) ==
+                   2;
+        },
+        900));
+    userVars.setFlag(key::tuto(test.step), false);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step && root.arrow; }, 900));
+    const SceneId first = root.arrow;
+    slot(first.number).energy = 0;
+    game.frames(1);
+    EXPECT_FALSE(root.arrow) << "nothing left to point at";
+    // She walks out, while the lesson begins again with the other.
+    ASSERT_TRUE(game.until([&] { return shown() == test.step && root.arrow; }, 900));
+    const SceneId next = root.arrow;
+    EXPECT_NE(next, first);
+    ASSERT_TRUE(slot(first.number).present()) << "still on her way out";
+    int stops = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        game.frames(1);
+        stops += shown() != test.step ? 1 : 0;
+    }
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(root.arrow, next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, LessonThatLosesItsEmployee,
+    ::testing::Values(
+        LostEmployeeCase{3, {{{shell::StaffType::Stripper, 1}, {shell::StaffType::Stripper, 2}}}},
+        LostEmployeeCase{6, {{{shell::StaffType::Stripper, 1}, {shell::StaffType::Barmaid, 1}}}}));
+
 /// Steps that point at a prop and end when its panel opens.
 struct PropCase {
     int step;

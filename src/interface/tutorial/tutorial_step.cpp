@@ -103,6 +103,9 @@ void TutorialStep::update() {
     if (!allVars) return;
     StepVars& vars = *allVars;
     if (const int who = abortsFor(vars); who != 0 && slot(who).energy <= 0) {
+        // Whom the step is about walks out: the pointer goes with the step, which begins again with someone
+        // who has the strength for it.
+        hidePointer();
         abort();
         return;
     }
