@@ -71,18 +71,16 @@ void MessagePlace::update(const Clearance& now, const FrameMotion& motion) {
     const bool walks = note(now);
     if (motion.fresh) {
         choose(now, true);
-    } else if (const Cost here = cost(chosen_, now); here.target > 0 || here.asked > 0) {
-        // Something to tap has come under it: it makes way at once.
-        choose(now, false);
-    } else if (sinceMove_ < movesApart) {
-        // It has just moved: the player is still finding it again.
-    } else if (here.pointed > 0) {
-        // What the lesson shows has come under it, as someone walks.
-        choose(now, false);
-    } else if (!walks && now.near(lastFrame_, restingSlack) && !now.near(chosenFor_, movedSlack)) {
-        // What it keeps clear of has come to rest in another arrangement.
-        choose(now, false);
+        lastFrame_ = now;
+        return;
     }
+    const Cost here = cost(chosen_, now);
+    // Something to tap that comes under it makes it give way at once. Otherwise, once the player has had the
+    // time to find it where it last went, it moves when what the lesson shows comes under it, as someone
+    // walks, or when what it keeps clear of has come to rest in another arrangement.
+    const bool overATap = here.target > 0 || here.asked > 0;
+    const bool rearranged = !walks && now.near(lastFrame_, restingSlack) && !now.near(chosenFor_, movedSlack);
+    if (overATap || (sinceMove_ >= movesApart && (here.pointed > 0 || rearranged))) choose(now, false);
     lastFrame_ = now;
 }
 
