@@ -116,7 +116,32 @@ protected:
     bool ends(int step, int most) {
         return game.until([&] { return shown() == 0; }, most) && userVars.isOn(key::tuto(step));
     }
+    std::vector<stage::Rect> feedLines() {
+        std::vector<stage::Rect> lines;
+        for (const auto& line : club::interr(root).gameplay.activityBoxx->children()) {
+            if (line->shown()) lines.push_back(line->stageBounds());
+        }
+        return lines;
+    }
+    /// Enters the club, waits until what it said at the door has left the activity feed, and shows the step.
+    void launchOnceQuiet(int step) {
+        enter();
+        ASSERT_TRUE(game.until([&] { return feedLines().empty(); }, 1000));
+        userVars.setFlag(key::tuto(step), false);
+        ASSERT_TRUE(game.until([&] { return shown() == step; }, 40)) << "step " << step << " never showed";
+    }
 };
+
+/// Where a step's message stands on the screen, if it shows.
+stage::Rect messageBox(const GameRoot& root, std::string_view message) {
+    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
+    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
+}
+
+bool overlaps(const stage::Rect& a, const stage::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+           b.y < a.bottom();
+}
 
 TEST_F(TutorialStep, TheRankingStepLeadsThroughTheOfficeToTheTopClubs) {
     userVars[key::safeCash] = 40;
@@ -221,6 +246,51 @@ TEST_F(TutorialStep, TrainingEndsAtOnceWhenTheFirstRestedEmployeeIsTrainedAlread
     EXPECT_EQ(userVars[key::tuto(6)], 2) << "never under way";
 }
 
+/// A lesson about one employee, and the two whom it may be about.
+struct LostEmployeeCase {
+    int step;
+    std::array<shell::Row, 2> onShift;
+};
+
+class LessonThatLosesItsEmployee : public TutorialStep,
+                                   public ::testing::WithParamInterface<LostEmployeeCase> {};
+
+TEST_P(LessonThatLosesItsEmployee, HidesThePointerAndBeginsAgainWithSomeoneWhoCanWork) {
+    const LostEmployeeCase& test = GetParam();
+    for (const shell::Row row : test.onShift) hireOnShift(row);
+    enter();
+    ASSERT_TRUE(game.until(
+        [&] {
+            return std::ranges::count_if(club::employeeSlots, [&](int one) { return slot(one).present(); }) ==
+                   2;
+        },
+        900));
+    userVars.setFlag(key::tuto(test.step), false);
+    ASSERT_TRUE(game.until([&] { return shown() == test.step && root.arrow; }, 900));
+    const SceneId first = root.arrow;
+    slot(first.number).energy = 0;
+    game.frames(1);
+    EXPECT_FALSE(root.arrow) << "nothing left to point at";
+    // She walks out, while the lesson begins again with the other.
+    ASSERT_TRUE(game.until([&] { return shown() == test.step && root.arrow; }, 900));
+    const SceneId next = root.arrow;
+    EXPECT_NE(next, first);
+    ASSERT_TRUE(slot(first.number).present()) << "still on her way out";
+    int stops = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        game.frames(1);
+        stops += shown() != test.step ? 1 : 0;
+    }
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(root.arrow, next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, LessonThatLosesItsEmployee,
+    ::testing::Values(
+        LostEmployeeCase{3, {{{shell::StaffType::Stripper, 1}, {shell::StaffType::Stripper, 2}}}},
+        LostEmployeeCase{6, {{{shell::StaffType::Stripper, 1}, {shell::StaffType::Barmaid, 1}}}}));
+
 /// Steps that point at a prop and end when its panel opens.
 struct PropCase {
     int step;
@@ -302,6 +372,9 @@ TEST_F(TutorialStep, PeeOnTheFloorShowsTheToilets) {
     game.frames(10);
     EXPECT_EQ(root.camWhat, SceneId::object(11));
     EXPECT_EQ(message(12), upper(texts::Text::TutorialDirtyFloor));
+    game.frames(30);
+    EXPECT_FALSE(overlaps(messageBox(root, "msg"), club::shapeOnStage(root, SceneId::object(11))))
+        << "the message keeps off the toilets that the view is on";
     EXPECT_TRUE(club::interr(root).panell.visible) << "nothing to wait for";
     EXPECT_TRUE(ends(12, 160));
 }
@@ -494,17 +567,6 @@ TEST_F(TutorialStep, TheBossCardCancelsAWaitingStepAtOnce) {
     EXPECT_TRUE(game.until([&] { return shown() == 4; }, 40));
 }
 
-/// Where a step's message stands on the screen, if it shows.
-stage::Rect messageBox(const GameRoot& root, std::string_view message) {
-    const stage::Node* msg = club::interr(root).tuto.page()->child(message);
-    return msg != nullptr && msg->shown() ? msg->stageBounds() : stage::Rect{};
-}
-
-bool overlaps(const stage::Rect& a, const stage::Rect& b) {
-    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
-           b.y < a.bottom();
-}
-
 TEST_F(TutorialStep, AMessageNeverCoversWhatItAsksToTap) {
     userVars[key::safeCash] = 50;
     launch(4);
@@ -615,9 +677,21 @@ INSTANTIATE_TEST_SUITE_P(
                                      userVars[key::safeCash] = 25;
                                  }}));
 
+TEST_F(TutorialStep, AMessageKeepsClearOfTheActivityFeed) {
+    userVars[key::beersInventory] = 0;
+    launchOnceQuiet(8);
+    // As it stood when the fridge ran dry: a new candidate in the feed, under the HUD bar.
+    club::activityGo(root, "NEW STAFF AVAILABLE", widgets::FeedIcon::Notice);
+    game.frames(30);
+    const stage::Rect message = messageBox(root, "msg").inset(4);
+    ASSERT_FALSE(message.empty());
+    ASSERT_EQ(feedLines().size(), 1U);
+    EXPECT_FALSE(overlaps(message, feedLines().front()));
+}
+
 TEST_F(TutorialStep, AMessageKeepsItsPlaceWhileItsPointerBobsAndTheHudBarShows) {
     userVars[key::beersInventory] = 0;
-    launch(8);
+    launchOnceQuiet(8);
     game.frames(60);
     ASSERT_TRUE(club::interr(root).panell.visible) << "this lesson leaves the HUD bar up";
     const stage::Rect first = messageBox(root, "msg");
@@ -648,7 +722,99 @@ TEST_F(TutorialStep, ThePointerStandsOverTheHeadOfWhomItShows) {
     EXPECT_EQ(root.persoOn, who) << "a tap on whom it shows reaches them";
 }
 
-TEST_F(TutorialStep, AMessageThatComesUpOverADialogueStandsClearOfItAndOfThePointerToCome) {
+/// Whether a message is drawn on the screen.
+bool drawn(const stage::Node& message) {
+    return message.shown() && message.alpha > 0;
+}
+
+/// Where the pointer's target stands on the screen, and the offsets that a lesson gives it.
+struct EdgeCase {
+    const char* where;
+    SceneId target;
+    stage::Point onScreen;
+    stage::Point offsets;
+    /// Whether it is pointed at from the edge, rather than from beside it.
+    bool fromTheEdge = false;
+};
+
+class PointerAtTheEdge : public TutorialStep, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(PointerAtTheEdge, StaysWholeOnTheScreenBelowTheHudBar) {
+    const EdgeCase& test = GetParam();
+    enter();
+    const club::Scene& cnt = club::scene(root);
+    root.arrow = test.target;
+    root.arrowAdjustX = test.offsets.x;
+    root.arrowAdjustY = test.offsets.y;
+    root.cnt->moveTo(test.onScreen - cnt.positionOf(test.target));
+    const club::PointerLayout pointer = club::layOutPointer(root);
+    ASSERT_TRUE(pointer.shown);
+    const stage::Rect& keep = club::pointerKeep;
+    EXPECT_TRUE(pointer.reach.x >= keep.x && pointer.reach.right() <= keep.right() &&
+                pointer.reach.y >= keep.y && pointer.reach.bottom() <= keep.bottom())
+        << "reaches " << pointer.reach.x << ".." << pointer.reach.right() << " x " << pointer.reach.y << ".."
+        << pointer.reach.bottom();
+    EXPECT_EQ(pointer.atEdge, test.fromTheEdge);
+    if (pointer.atEdge) {
+        const stage::Point towards = test.onScreen - pointer.tip;
+        EXPECT_GT(towards.x * -pointer.tail.x + towards.y * -pointer.tail.y, 0) << "it points at the target";
+    } else {
+        EXPECT_TRUE(pointer.target.inset(-3).contains(pointer.tip)) << "its tip on the target";
+        // Beside someone, not over their face.
+        const stage::Rect covered = pointer.reach.intersected(pointer.target);
+        if (test.target.family == SceneId::Character) {
+            EXPECT_LE(std::min(covered.width, covered.height), 8);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, PointerAtTheEdge,
+    ::testing::Values(EdgeCase{"head at the top edge", SceneId::character(1), {400, 110}, {0, -50}},
+                      EdgeCase{"under the hud bar", SceneId::character(1), {300, 80}, {0, -50}},
+                      EdgeCase{"left edge", SceneId::character(1), {10, 300}, {0, -50}},
+                      EdgeCase{"right edge", SceneId::character(1), {792, 300}, {0, -50}},
+                      EdgeCase{"bottom corner", SceneId::character(1), {790, 478}, {0, -50}},
+                      EdgeCase{"out of view", SceneId::character(1), {-200, 300}, {0, -50}, true},
+                      EdgeCase{"above the view", SceneId::character(1), {400, -100}, {0, -50}, true},
+                      EdgeCase{"bubble under the hud bar", {SceneId::Office}, {400, 40}, {25, 50}, true},
+                      EdgeCase{"bubble at the right edge", {SceneId::Office}, {770, 300}, {25, 50}}),
+    [](const auto& info) {
+        std::string name = info.param.where;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+
+TEST_F(TutorialStep, AMessageAndALineOfDialogueNeverShowTogetherWhileTheLineSlidesInAndAway) {
+    userVars[key::safeCash] = 40;
+    launch(4);
+    game.frames(10);
+    const stage::Node& msg = *club::interr(root).tuto.page()->child("msg");
+    const club::DialogueBox& box = club::interr(root).dial;
+    ASSERT_TRUE(drawn(msg));
+    int together = 0;
+    int boxShown = 0;
+    const auto watch = [&] {
+        game.frames(1);
+        boxShown += box.shown() ? 1 : 0;
+        together += box.shown() && drawn(msg) ? 1 : 0;
+    };
+    // The boss's word on the unpaid bills, said by the club's clock in the middle of a frame.
+    root.clubBillUnspoken = true;
+    ASSERT_TRUE(game.until([&] { return watch(), root.dialOn != texts::Line::None; }, 40));
+    for (int frame = 0; frame < 20; ++frame) watch();
+    const stage::Node* next = game.game().find("interr.dial.mc_1").node;
+    ASSERT_NE(next, nullptr);
+    root.display.input().press(next->toStage());
+    root.display.input().release();
+    for (int frame = 0; frame < 20 && box.shown(); ++frame) watch();
+    EXPECT_GT(boxShown, 20) << "the line came up, stood and slid away";
+    EXPECT_EQ(together, 0) << "frames on which both showed";
+    EXPECT_FALSE(box.shown());
+    EXPECT_TRUE(drawn(msg)) << "back as soon as the line has gone";
+}
+
+TEST_F(TutorialStep, AMessageDueWhileALineIsOpenComesUpAfterItWhereItStays) {
     // No achievement's banner comes in meanwhile: the message would rightly make way for it.
     for (int achievement = 1; achievement <= 20; ++achievement) userVars[key::ac(achievement)] = 3;
     enter();
@@ -656,15 +822,19 @@ TEST_F(TutorialStep, AMessageThatComesUpOverADialogueStandsClearOfItAndOfThePoin
     userVars.setFlag(key::tuto(5), false);
     ASSERT_TRUE(game.until([&] { return shown() == 5; }, 40));
     game.frames(30);
-    ASSERT_NE(root.dialOn, texts::Line::None);
-    const stage::Rect shown = messageBox(root, "msg");
-    EXPECT_FALSE(overlaps(shown, club::interr(root).dial.stageBounds()));
+    const stage::Node& msg = *club::interr(root).tuto.page()->child("msg");
+    EXPECT_FALSE(drawn(msg)) << "it waits for the line";
     root.dialOn = texts::Line::None;
-    game.frames(30);
+    ASSERT_TRUE(game.until([&] { return drawn(msg); }, 30));
+    const stage::Rect first = messageBox(root, "msg");
+    for (int frame = 0; frame < 60; ++frame) {
+        game.frames(1);
+        ASSERT_EQ(messageBox(root, "msg"), first) << "frame " << frame;
+    }
     const club::PointerLayout pointer = pointerNow(root);
     ASSERT_TRUE(club::interr(root).gameplay.arrow->shown());
-    EXPECT_EQ(messageBox(root, "msg"), shown) << "it stood clear of the pointer already";
-    EXPECT_FALSE(overlaps(shown, pointer.reach));
+    EXPECT_FALSE(overlaps(first, pointer.reach));
+    EXPECT_FALSE(overlaps(first, pointer.target));
 }
 
 TEST_F(TutorialStep, ALessonAboutTheClubMakesWayForTheGameMenuAndComesBackWithTheClub) {
@@ -697,8 +867,9 @@ TEST_F(TutorialStep, ThePoliceNoticeWaitsBehindAnOpenLine) {
     EXPECT_TRUE(root.pausedd);
     EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "0");
     root.dialOn = texts::Line::None;
-    game.frames(2);
-    EXPECT_EQ(get("interr.tuto.boxx_24.visible"), "1");
+    const club::DialogueBox& box = club::interr(root).dial;
+    ASSERT_TRUE(game.until([&] { return get("interr.tuto.boxx_24.visible") == "1"; }, 20));
+    EXPECT_FALSE(box.shown()) << "not before the line has slid away";
 }
 
 TEST_F(TutorialStep, TheHandFadesOnceTheBinderIsInViewAndComesBackWhenItIsNot) {
@@ -746,6 +917,90 @@ TEST_P(OfficeLesson, TheOfficesArrowAndMessageHideNoEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, OfficeLesson,
                          ::testing::Values(std::pair{4, 3}, std::pair{5, 1}, std::pair{9, 4}));
+
+/// Where a lesson's banner stands, among the places that it may take.
+class BannerPlace : public testing::RunningClub {
+protected:
+    stage::Rect drawnAt(const MessagePlace& place) const { return drawn_.moved(place.at()); }
+    MessagePlace place() const { return {TutorialMessage::places(TutorialMessage::Layout::Banner), drawn_}; }
+
+private:
+    stage::Rect drawn_ = TutorialMessage(root, TutorialMessage::Layout::Banner).bounds();
+};
+
+/// A figure of someone standing with their feet at `feet`, and the pointer over their head.
+Clearance pointedAt(stage::Point feet) {
+    Clearance clearance;
+    clearance.target.push_back({feet.x - 26, feet.y - 130, 52, 130});
+    clearance.pointed.push_back({feet.x - 33, feet.y - 215, 66, 84});
+    return clearance;
+}
+
+/// What stands on the screen when a message comes up, and whether it has to take the middle.
+struct ComingUp {
+    const char* what;
+    Clearance clearance;
+    bool middle = false;
+};
+
+const stage::Rect feedLine{8, 76, 350, 26};
+const stage::Rect hudButton{270, 8, 44, 44};
+
+class MessageComingUp : public BannerPlace, public ::testing::WithParamInterface<ComingUp> {};
+
+TEST_P(MessageComingUp, TakesABandThatCoversNothingThatCountsAndTheMiddleOnlyWhereNoBandIsFree) {
+    const ComingUp& test = GetParam();
+    MessagePlace chosen = place();
+    chosen.update(test.clearance, {.fresh = true});
+    const stage::Rect drawn = drawnAt(chosen);
+    for (const auto* some :
+         {&test.clearance.target, &test.clearance.pointed, &test.clearance.asked, &test.clearance.feed}) {
+        for (const stage::Rect& part : *some)
+            EXPECT_FALSE(overlaps(drawn.inset(4), part)) << part.x << ", " << part.y;
+    }
+    EXPECT_EQ(chosen.inTheMiddle(), test.middle) << "at " << chosen.at().x << ", " << chosen.at().y;
+}
+
+Clearance with(Clearance clearance, std::vector<stage::Rect> feed, std::vector<stage::Rect> asked = {}) {
+    clearance.feed = std::move(feed);
+    clearance.asked = std::move(asked);
+    return clearance;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MessageComingUp,
+    ::testing::Values(ComingUp{"nothing", {}}, ComingUp{"someone near the top", pointedAt({400, 200})},
+                      ComingUp{"someone in the middle", pointedAt({400, 330})},
+                      ComingUp{"someone near the bottom", pointedAt({400, 470})},
+                      ComingUp{"a line of the feed", with({}, {feedLine})},
+                      ComingUp{"the feed and the hud bar", with({}, {feedLine}, {hudButton})},
+                      ComingUp{"the feed, and someone below", with(pointedAt({400, 470}), {feedLine}), true},
+                      ComingUp{"the hud bar, and someone below",
+                               with(pointedAt({400, 470}), {}, {hudButton})}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase(name, ',');
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+
+TEST_F(BannerPlace, MovesAtMostOnceInThreeSecondsWhileWhomItShowsWalksAcrossTheScreen) {
+    MessagePlace chosen = place();
+    std::vector<int> moves;
+    stage::Point last;
+    for (int frame = 0; frame < 220; ++frame) {
+        // Down the screen at a walk, from the top to the bottom edge, past an action bubble at the bottom.
+        Clearance now = pointedAt({400 + frame * 0.5, 120 + frame * 1.6});
+        now.passing.push_back({370, 390, 62, 62});
+        chosen.update(now, {.fresh = frame == 0});
+        if (frame > 0 && chosen.at() != last) moves.push_back(frame);
+        last = chosen.at();
+        EXPECT_FALSE(overlaps(drawnAt(chosen).inset(4), now.target.front())) << "frame " << frame;
+        EXPECT_FALSE(chosen.inTheMiddle()) << "frame " << frame;
+    }
+    EXPECT_LE(moves.size(), 1U);
+    for (std::size_t move = 1; move < moves.size(); ++move) EXPECT_GE(moves[move] - moves[move - 1], 60);
+}
 
 /// What each kind of card says, as the steps put it together.
 struct Said {

@@ -165,12 +165,28 @@ bool NewPlayer::followArrowOrGoBack() {
 }
 
 void NewPlayer::drag(double dx, double dy) {
-    run("press 400 240; frames 2");
+    // From a spot of bare floor: a drag that barely moves is a tap, and one on the door's bubble leaves.
+    stage::Point from{400, 240};
+    for (const stage::Point spot : {stage::Point{400, 240}, stage::Point{250, 300}, stage::Point{550, 300}}) {
+        from = spot;
+        if (!nearABubble(spot)) break;
+    }
+    run("press " + std::to_string(from.x) + " " + std::to_string(from.y) + "; frames 2");
     for (int part = 1; part <= 4; ++part) {
-        run("move " + std::to_string(400 + dx * part / 4) + " " + std::to_string(240 + dy * part / 4) +
+        run("move " + std::to_string(from.x + dx * part / 4) + " " + std::to_string(from.y + dy * part / 4) +
             "; frames 1");
     }
     run("release; frames 3");
+}
+
+bool NewPlayer::nearABubble(stage::Point spot) {
+    constexpr double reach = 50;
+    for (int bubble = 1; bubble <= 7; ++bubble) {
+        const std::string path = "interr.gameplay.actions.mc_" + std::to_string(bubble);
+        if (shows(path) && std::hypot(number(path + ".x") - spot.x, number(path + ".y") - spot.y) < reach)
+            return true;
+    }
+    return false;
 }
 
 bool NewPlayer::dragToward(double x, double y) {

@@ -78,6 +78,7 @@ public:
     bool followArrowOrGoBack();
     /// Drags the view by so much, from the middle of the screen.
     void drag(double dx, double dy);
+    bool nearABubble(stage::Point spot);
     /// Drags the view so that this point of the screen comes nearer the middle.
     bool dragToward(double x, double y);
     bool dragTowardPointer();

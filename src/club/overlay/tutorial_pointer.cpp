@@ -1,7 +1,9 @@
 #include "club/overlay/tutorial_pointer.h"
 
+#include <array>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "club/characters/character.h"
 #include "club/scene/scene.h"
@@ -14,7 +16,9 @@ using stage::Rect;
 
 constexpr int bobbingFrames = 20;
 constexpr int stillFrame = 21;
-constexpr Rect reach = stage::stageRect.inset(50);
+/// At the edge the clip's position keeps within this, far enough in for the arrow drawn from it to show
+/// whole.
+constexpr Rect edgeReach{50, pointerKeep.y + 36, 700, 430 - pointerKeep.y - 36};
 /// How far the arrow draws back from its target and comes again while it bobs.
 constexpr double bobHeight = 12;
 /// At the edge the tip stands this far out from the clip's position, towards the target.
@@ -27,6 +31,10 @@ constexpr Rect figure{-26, -130, 52, 130};
 constexpr double tipInside = 2;
 /// A prop's picture leaves a margin around what it draws.
 constexpr double propMargin = 12;
+/// A tip slid along the side that it points at keeps this far from that side's corners.
+constexpr double cornerKept = 10;
+/// Beside its target, the clip stands this far back from the tip, about the middle of the arrow.
+constexpr double besideTip = 36;
 
 double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -45,29 +53,38 @@ Point edgeOf(const Rect& box, Point way) {
     return box.centre() + way * std::min(across, down);
 }
 
+/// How far `box` has to go to stand within `keep`, on each axis.
+Point into(const Rect& keep, const Rect& box) {
+    const auto along = [](double low, double high, double from, double to) {
+        return from < low ? low - from : (to > high ? high - to : 0.0);
+    };
+    return {along(keep.x, keep.right(), box.x, box.right()),
+            along(keep.y, keep.bottom(), box.y, box.bottom())};
+}
+
 bool isActionPoint(const GameRoot& root, shell::SceneId id) {
     return std::ranges::count(root.actionsWhat, id) > 0;
 }
 
-/// What the root's target is on the stage, and the point at which the tip touches it from the side `tail`.
+/// What the target is on the stage, and the point at which the tip touches it from the side `tail`.
 struct Aimed {
     Rect shape;
     Point tip;
 };
 
-Aimed aimAt(const GameRoot& root, Point anchor, Point tail) {
+Aimed aimAt(const GameRoot& root, shell::SceneId id, Point anchor, Point tail) {
     const Scene& cnt = scene(root);
-    if (isActionPoint(root, root.arrow)) {
+    if (isActionPoint(root, id)) {
         const Rect bubble = Rect::around(anchor, 2 * bubbleRadius, 2 * bubbleRadius);
         return {bubble, anchor + tail * (bubbleRadius - tipInside)};
     }
-    if (root.arrow.family == shell::SceneId::Character) {
-        const Character& who = cnt.character(std::clamp(root.arrow.number, 1, shell::characterSlots));
+    if (id.family == shell::SceneId::Character) {
+        const Character& who = cnt.character(std::clamp(id.number, 1, shell::characterSlots));
         const double lift = who.anims() != nullptr ? who.anims()->y : 0;
         const Rect shape = figure.moved(anchor + Point{0, lift});
         return {shape, edgeOf(shape, tail) - tail * tipInside};
     }
-    if (const stage::Node* prop = cnt.find(root.arrow); prop != nullptr && !prop->bounds().empty()) {
+    if (const stage::Node* prop = cnt.find(id); prop != nullptr && !prop->bounds().empty()) {
         const Rect shape = prop->stageBounds();
         return {shape, edgeOf(shape, tail) - tail * propMargin};
     }
@@ -83,38 +100,100 @@ double bob(int frame) {
     return bobHeight * std::abs(std::sin(std::numbers::pi * frame / bobbingFrames));
 }
 
+/// All that the arrow covers over the whole of its bob, from the tip towards `tail`.
+Rect bobbing(const Rect& picture, Point tip, Point tail) {
+    const double turn = turnPointing(tail * -1);
+    return stage::Matrix::placing(tip, turn)(picture).united(
+        stage::Matrix::placing(tip + tail * bobHeight, turn)(picture));
+}
+
+/// The sides to try, from the one that the offsets say: then the two across it, the one towards the middle of
+/// the screen first, and last the side opposite.
+std::array<Point, 4> sidesFrom(Point said, Point anchor) {
+    const Point across{-said.y, said.x};
+    const Point towardsMiddle = stage::stageRect.centre() - anchor;
+    const Point inwards = across.x * towardsMiddle.x + across.y * towardsMiddle.y >= 0 ? across : across * -1;
+    return {said, inwards, inwards * -1, said * -1};
+}
+
+/// The arrow beside its target on the side `tail`, if it shows whole there. A tip on a straight side may
+/// slide along it to keep the arrow on the screen.
+std::optional<PointerLayout> beside(const GameRoot& root, Point anchor, Point tail, const Rect& picture) {
+    const Aimed aimed = aimAt(root, root.arrow, anchor, tail);
+    Point tip = aimed.tip;
+    Rect reach = bobbing(picture, tip, tail);
+    if (const Point short_ = into(pointerKeep, reach); short_ != Point{}) {
+        const Rect& side = aimed.shape;
+        if (std::abs(tail.y) < 1e-6) {
+            tip.y = std::clamp(tip.y + short_.y, side.y + cornerKept, side.bottom() - cornerKept);
+        } else if (std::abs(tail.x) < 1e-6) {
+            tip.x = std::clamp(tip.x + short_.x, side.x + cornerKept, side.right() - cornerKept);
+        }
+        reach = bobbing(picture, tip, tail);
+        if (into(pointerKeep, reach) != Point{}) return std::nullopt;
+    }
+    PointerLayout layout;
+    layout.shown = true;
+    layout.tip = tip;
+    layout.tail = tail;
+    layout.standing = tip + tail * besideTip;
+    layout.target = aimed.shape;
+    layout.reach = reach;
+    return layout;
+}
+
 }  // namespace
 
 PointerLayout layOutPointer(const GameRoot& root) {
-    PointerLayout layout;
-    layout.shown = static_cast<bool>(root.arrow);
-    if (!layout.shown) return layout;
+    if (!root.arrow) return {};
     const Scene& cnt = scene(root);
     const Point anchor = cnt.onScreen(cnt.positionOf(root.arrow));
     const Point offset{root.arrowAdjustX, root.arrowAdjustY};
-    const Point target = anchor + offset;
-    layout.standing = {std::clamp(target.x, reach.x, reach.right()),
-                       std::clamp(target.y, reach.y, reach.bottom())};
-    layout.atEdge = layout.standing != target;
-
     const Rect picture = root.art.picture("overlay/pointer").bounds;
-    if (layout.atEdge) {
-        layout.turn = degrees(std::atan2(target.y - layout.standing.y, target.x - layout.standing.x));
-        const Point way{std::cos(layout.turn * std::numbers::pi / 180),
-                        std::sin(layout.turn * std::numbers::pi / 180)};
-        layout.tip = layout.standing + way * edgeTip;
-        layout.tail = way * -1;
-        layout.reach = stage::Matrix::placing(layout.tip, turnPointing(way))(picture);
+    const auto sides = sidesFrom(unit(offset), anchor);
+    const Point target = anchor + offset;
+    // What the offsets take off the screen is pointed at from the edge.
+    if (stage::stageRect.contains(target)) {
+        for (const Point tail : sides) {
+            if (auto layout = beside(root, anchor, tail, picture)) return *layout;
+        }
+    }
+
+    PointerLayout layout;
+    layout.shown = true;
+    layout.standing = {std::clamp(target.x, edgeReach.x, edgeReach.right()),
+                       std::clamp(target.y, edgeReach.y, edgeReach.bottom())};
+    if (layout.standing == target) {
+        // In view, but too big to point at whole from any side: from the side the offsets say, the arrow
+        // moved onto the screen.
+        const Aimed aimed = aimAt(root, root.arrow, anchor, sides.front());
+        const Point onto = into(pointerKeep, bobbing(picture, aimed.tip, sides.front()));
+        layout.tail = sides.front();
+        layout.tip = aimed.tip + onto;
+        layout.standing = layout.tip + layout.tail * besideTip;
+        layout.target = aimed.shape;
+        layout.reach = bobbing(picture, layout.tip, layout.tail);
         return layout;
     }
-    layout.tail = unit(offset);
-    const Aimed aimed = aimAt(root, anchor, layout.tail);
-    layout.target = aimed.shape;
-    layout.tip = aimed.tip;
-    const double turn = turnPointing(layout.tail * -1);
-    layout.reach = stage::Matrix::placing(layout.tip, turn)(picture).united(
-        stage::Matrix::placing(layout.tip + layout.tail * bobHeight, turn)(picture));
+    layout.atEdge = true;
+    layout.turn = degrees(std::atan2(target.y - layout.standing.y, target.x - layout.standing.x));
+    const Point way{std::cos(layout.turn * std::numbers::pi / 180),
+                    std::sin(layout.turn * std::numbers::pi / 180)};
+    layout.tip = layout.standing + way * edgeTip;
+    layout.tail = way * -1;
+    layout.reach = stage::Matrix::placing(layout.tip, turnPointing(way))(picture);
+    // Turned to a corner it reaches further out: it is drawn back whole onto the screen.
+    if (const Point onto = into(pointerKeep, layout.reach); onto != Point{}) {
+        layout.standing = layout.standing + onto;
+        layout.tip = layout.tip + onto;
+        layout.reach = layout.reach.moved(onto);
+    }
     return layout;
+}
+
+stage::Rect shapeOnStage(const GameRoot& root, shell::SceneId id) {
+    const Scene& cnt = scene(root);
+    return aimAt(root, id, cnt.onScreen(cnt.positionOf(id)), {0, -1}).shape;
 }
 
 TutorialPointer::TutorialPointer(GameRoot& root)

@@ -26,8 +26,18 @@ struct PointerLayout {
 
 /// Lays the arrow out beside its target. The offsets say on which side of the target the arrow stands: the
 /// arrow stands off that side and points back at the target, its tip on the target's edge, so that nothing
-/// of an action bubble's icon or of a face is hidden under it.
+/// of an action bubble's icon or of a face is hidden under it. Where that side would take the arrow off the
+/// screen or under the HUD bar, it comes from another side; where none leaves it whole, it points from the
+/// edge.
 PointerLayout layOutPointer(const GameRoot& root);
+
+/// What the scene child `id` covers on the stage: a figure for a character, the bubble for an action point,
+/// a prop's picture otherwise.
+stage::Rect shapeOnStage(const GameRoot& root, shell::SceneId id);
+
+/// Where the whole arrow keeps: on the screen and below the strip of the HUD bar, which may come back while
+/// it shows.
+inline constexpr stage::Rect pointerKeep{4, 66, stage::stageWidth - 8, stage::stageHeight - 70};
 
 /// The tutorial's arrow: it bobs beside its target, or points at it from the edge of the screen.
 class TutorialPointer : public widgets::Widget {

@@ -140,8 +140,9 @@ private:
     void advance(StepVars& vars) override {
         if (vars.stade == 1 && runOut(vars)) vars.stade = 2;
         if (vars.stade == 2) {
+            // Not one who walks out already, worn out: the step would stop again at once.
             for (int dancer : club::stripperSlots) {
-                if (slot(dancer).present()) vars.who = dancer;
+                if (slot(dancer).present() && slot(dancer).energy > 0) vars.who = dancer;
             }
             if (vars.who != 0) {
                 msg().visible = true;

@@ -154,9 +154,14 @@ private:
             root().pausedd = false;
             return end();
         }
-        // It keeps itself hidden whole until it shows its notice, and while a line of dialogue is open the
-        // notice waits behind it, since the two would not both fit.
-        visible = vars.stade >= 2 && root().dialOn == texts::Line::None;
+        // It keeps itself hidden whole until it shows its notice.
+        visible = vars.stade >= 2;
+    }
+
+    /// While a line of dialogue is open the notice waits behind it, officer and button too, since the two
+    /// would not both fit.
+    void present(bool lineOpen) override {
+        if (lineOpen) visible = false;
     }
 
     stage::Image& police_;

@@ -14,6 +14,14 @@ using stage::Rect;
 constexpr double restingSlack = 6;
 /// What has come to rest within this of where it stood when the place was chosen has not moved.
 constexpr double movedSlack = 12;
+/// What the lesson shows walks when it goes further than this a frame, on average.
+constexpr double walkingPace = 0.5;
+/// Nobody walks faster than this a frame; what goes further has jumped, as the view does when it is dragged.
+constexpr double fastestWalk = 8;
+/// How much of each frame's way goes into the pace.
+constexpr double paceShare = 0.2;
+/// The points along the way ahead at which a place is tried.
+constexpr int lookouts = 3;
 
 bool near(const std::vector<Rect>& some, const std::vector<Rect>& others, double slack) {
     if (some.size() != others.size()) return false;
@@ -26,66 +34,109 @@ bool near(const std::vector<Rect>& some, const std::vector<Rect>& others, double
 /// Where the message's outline only grazes something, as the glow of its frame may, nothing is covered.
 constexpr double sliver = 4;
 
-double covered(const Rect& drawn, const std::vector<Rect>& parts) {
+double covered(const Rect& drawn, const std::vector<Rect>& parts, Point ahead = {}) {
     double area = 0;
     for (const Rect& part : parts) {
-        const Rect shared = drawn.intersected(part);
+        const Rect shared = drawn.intersected(part.moved(ahead));
         if (shared.width > sliver && shared.height > sliver) area += shared.width * shared.height;
     }
     return area;
 }
 
+/// What the lesson shows that walks, if anything: the pointer's target, or else the first of the rest.
+std::optional<Point> walker(const Clearance& clearance) {
+    if (!clearance.target.empty()) return clearance.target.front().centre();
+    if (!clearance.pointed.empty()) return clearance.pointed.front().centre();
+    return std::nullopt;
+}
+
+double length(Point along) {
+    return std::hypot(along.x, along.y);
+}
+
 }  // namespace
 
 bool Clearance::near(const Clearance& other, double slack) const {
-    return interface::near(pointed, other.pointed, slack) && interface::near(asked, other.asked, slack) &&
+    return interface::near(target, other.target, slack) && interface::near(pointed, other.pointed, slack) &&
+           interface::near(asked, other.asked, slack) && interface::near(feed, other.feed, slack) &&
            interface::near(passing, other.passing, slack);
 }
 
-MessagePlace::MessagePlace(std::span<const Point> places, Rect drawn)
+MessagePlace::MessagePlace(std::span<const Spot> places, Rect drawn)
     : places_(places.begin(), places.end()), drawn_(drawn) {}
 
-void MessagePlace::update(const Clearance& now, bool fresh, bool viewStill) {
-    const Cost here = cost(chosen_, now);
-    if (fresh) {
-        choose(now, true, true);
-    } else if (here.asked > 0 || (viewStill && here.pointed > 0)) {
-        // Something to tap has come under it, or what it points at has, as someone walks: it makes way at
-        // once, to a place that covers neither, if there is one. While the view travels the pointer sweeps
-        // past, and the message waits for the view to come to rest.
-        std::optional<std::size_t> clear;
-        for (std::size_t place = 0; place < places_.size(); ++place) {
-            const Cost there = cost(place, now);
-            if (there.pointed == 0 && there.asked == 0 && (!clear || there < cost(*clear, now)))
-                clear = place;
-        }
-        if (clear) {
-            chosen_ = *clear;
-            chosenFor_ = now;
-        } else {
-            choose(now, false, viewStill);
-        }
+void MessagePlace::update(const Clearance& now, const FrameMotion& motion) {
+    frameSeconds_ = motion.seconds;
+    sinceMove_ += motion.seconds;
+    const bool walks = note(now);
+    if (motion.fresh) {
+        choose(now, true);
+        lastFrame_ = now;
+        return;
     }
-    if (!fresh && now.near(lastFrame_, restingSlack) && !now.near(chosenFor_, movedSlack))
-        choose(now, false, true);
+    const Cost here = cost(chosen_, now);
+    // Something to tap that comes under it makes it give way at once. Otherwise, once the player has had the
+    // time to find it where it last went, it moves when what the lesson shows comes under it, as someone
+    // walks, or when what it keeps clear of has come to rest in another arrangement.
+    const bool overATap = here.target > 0 || here.asked > 0;
+    const bool rearranged = !walks && now.near(lastFrame_, restingSlack) && !now.near(chosenFor_, movedSlack);
+    if (overATap || (sinceMove_ >= movesApart && (here.pointed > 0 || rearranged))) choose(now, false);
     lastFrame_ = now;
 }
 
-MessagePlace::Cost MessagePlace::cost(std::size_t place, const Clearance& clearance, bool pointed) const {
-    const Rect drawn = drawn_.moved(places_[place]);
-    return {pointed ? covered(drawn, clearance.pointed) : 0, covered(drawn, clearance.asked),
-            covered(drawn, clearance.passing)};
+void MessagePlace::watch(const Clearance& now) {
+    note(now);
+    lastFrame_ = now;
 }
 
-void MessagePlace::choose(const Clearance& clearance, bool fresh, bool pointed) {
+bool MessagePlace::note(const Clearance& now) {
+    const std::optional<Point> was = walker(lastFrame_);
+    const std::optional<Point> is = walker(now);
+    const Point step = was && is ? *is - *was : Point{};
+    // A jump is no walk: the pointer has gone to someone else, or the view has been dragged.
+    pace_ = length(step) > fastestWalk || !is ? Point{} : pace_ * (1 - paceShare) + step * paceShare;
+    return length(pace_) > walkingPace;
+}
+
+MessagePlace::Cost MessagePlace::cost(std::size_t place, const Clearance& clearance) const {
+    const Rect drawn = drawn_.moved(places_[place].at);
+    Cost cost{.target = covered(drawn, clearance.target),
+              .asked = covered(drawn, clearance.asked),
+              .pointed = covered(drawn, clearance.pointed),
+              .feed = covered(drawn, clearance.feed),
+              .middle = places_[place].middle ? 1.0 : 0.0,
+              .aside = places_[place].aside ? 1.0 : 0.0,
+              .passing = covered(drawn, clearance.passing)};
+    // Along the way that it walks, as far as the message would stand before it may move again.
+    if (length(pace_) > walkingPace) {
+        const double frames = movesApart / frameSeconds_;
+        for (int lookout = 1; lookout <= lookouts; ++lookout) {
+            const Point ahead = pace_ * (frames * lookout / lookouts);
+            cost.soon += covered(drawn, clearance.target, ahead) + covered(drawn, clearance.pointed, ahead);
+        }
+    }
+    return cost;
+}
+
+void MessagePlace::choose(const Clearance& clearance, bool fresh) {
     // A message that comes up takes the most welcome of the places that cost least; one that stands already
     // stays unless another place is better.
     std::size_t best = fresh ? 0 : chosen_;
-    Cost least = cost(best, clearance, pointed);
+    Cost least = cost(best, clearance);
     for (std::size_t place = 0; place < places_.size(); ++place) {
-        if (const Cost there = cost(place, clearance, pointed); there < least) best = place, least = there;
+        if (const Cost there = cost(place, clearance); there < least) best = place, least = there;
     }
-    chosen_ = best;
+    if (fresh) {
+        chosen_ = best;
+        chosenFor_ = clearance;
+    } else {
+        moveTo(best, clearance);
+    }
+}
+
+void MessagePlace::moveTo(std::size_t place, const Clearance& clearance) {
+    if (place != chosen_) sinceMove_ = 0;
+    chosen_ = place;
     chosenFor_ = clearance;
 }
 

@@ -24,6 +24,25 @@ constexpr Rect asideText{-100, -40, 200, 80};
 constexpr Rect noticePanel{-120, -134, 440, 204};
 constexpr Rect noticeText = noticePanel.inset(20, 8);
 
+constexpr Spot band(double x, double y) {
+    return {.at = {x, y}};
+}
+constexpr Spot aside(double x, double y) {
+    return {.at = {x, y}, .aside = true};
+}
+constexpr Spot middle(double x, double y) {
+    return {.at = {x, y}, .middle = true};
+}
+
+/// Where each kind of message may stand, from the most welcome place down: the bands at the top and the
+/// bottom, the top one also under a HUD bar that shows, then the same to either side, the middle last.
+constexpr std::array bannerPlaces{band(400, 76),   band(400, 410),   band(400, 130),   aside(520, 76),
+                                  aside(520, 410), aside(280, 76),   aside(280, 410),  aside(520, 130),
+                                  aside(280, 130), middle(400, 240), middle(400, 325), middle(400, 190)};
+/// Within the frame of the panel that it stands over, clear of the frame's gilt corners.
+constexpr std::array asidePlaces{band(236, 382), band(564, 382), band(236, 124), band(564, 124)};
+constexpr std::array noticePlaces{Spot{.at = stage::stageRect.centre()}};
+
 /// The hand's gesture, in frames: it presses, drags the view across and lets go.
 constexpr int gesture = 64;
 constexpr int pressed = 10;
@@ -56,6 +75,15 @@ TutorialMessage::TutorialMessage(GameRoot& root, Layout layout) : Widget(root), 
     }
     shield_ = &add<stage::HitArea>("", box());
     visible = false;
+}
+
+std::span<const Spot> TutorialMessage::places(Layout layout) {
+    switch (layout) {
+        case Layout::Banner: return bannerPlaces;
+        case Layout::Aside: return asidePlaces;
+        case Layout::Notice: return noticePlaces;
+    }
+    return bannerPlaces;
 }
 
 void TutorialMessage::takeTaps(bool taking) {

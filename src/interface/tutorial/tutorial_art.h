@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "interface/tutorial/message_place.h"
 #include "widgets/widget.h"
 
 namespace velmora::interface {
@@ -28,6 +31,9 @@ public:
     static constexpr stage::Point noticeConfirm{264, 104};
 
     TutorialMessage(GameRoot& root, Layout layout);
+
+    /// Where a message of the layout may stand, from the most welcome place down.
+    static std::span<const Spot> places(Layout layout);
 
     void show(std::string_view text);
     const std::string& text() const { return txx_->text(); }

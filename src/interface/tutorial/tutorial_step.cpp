@@ -9,6 +9,7 @@
 #include "club/overlay/selection_box.h"
 #include "club/panel_slot.h"
 #include "club/scene/scene.h"
+#include "stage/stage.h"
 
 namespace velmora::interface {
 namespace {
@@ -16,21 +17,8 @@ namespace {
 using stage::Point;
 using stage::Rect;
 
-/// Where each kind of message may stand, from the most welcome place down.
-constexpr std::array bannerPlaces{Point{400, 76}, Point{400, 410}, Point{400, 240}, Point{400, 122},
-                                  Point{400, 325}};
-/// Within the frame of the panel that it stands over, clear of the frame's gilt corners.
-constexpr std::array asidePlaces{Point{236, 382}, Point{564, 382}, Point{236, 124}, Point{564, 124}};
-constexpr std::array noticePlaces{stage::stageRect.centre()};
-
-std::span<const Point> placesOf(TutorialMessage::Layout layout) {
-    switch (layout) {
-        case TutorialMessage::Layout::Banner: return bannerPlaces;
-        case TutorialMessage::Layout::Aside: return asidePlaces;
-        case TutorialMessage::Layout::Notice: return noticePlaces;
-    }
-    return bannerPlaces;
-}
+/// What the camera is turned to, and some of the floor around it.
+constexpr double aroundShown = 24;
 
 std::unique_ptr<widgets::Widget> makeCue(GameRoot& root, Cue cue) {
     switch (cue) {
@@ -97,17 +85,31 @@ void TutorialStep::setUp() {
     allVars.emplace();
     allVars->timer = look_.firstTimer;
     start(*allVars);
+    root().addHandler(presentLesson);
 }
 
 void TutorialStep::update() {
     if (!allVars) return;
     StepVars& vars = *allVars;
     if (const int who = abortsFor(vars); who != 0 && slot(who).energy <= 0) {
+        // Whom the step is about walks out: the pointer goes with the step, which begins again with someone
+        // who has the strength for it.
+        hidePointer();
         abort();
         return;
     }
     advance(vars);
-    if (allVars && onStage()) placeMessages();
+}
+
+void TutorialStep::presentLesson(GameRoot& root) {
+    // It keeps behind the club's loops, which come back after each full-screen panel, by going to the end of
+    // the list again for the next frame.
+    root.removeHandler(presentLesson);
+    if (root.interr == nullptr) return;
+    auto* step = club::interr(root).tuto.pageAs<TutorialStep>();
+    if (step == nullptr || !step->allVars || !step->onStage()) return;
+    root.addHandler(presentLesson);
+    step->placeMessages();
 }
 
 bool TutorialStep::slotShows(shell::Panel number) const {
@@ -151,40 +153,64 @@ void TutorialStep::abort() {
     club::showTutorialStep(root(), 0);
 }
 
-void TutorialStep::placeMessages() {
+Clearance TutorialStep::clearance() const {
     GameRoot& game = root();
     club::InterfaceLayer& layer = club::interr(game);
+    // What the club carries is taken where it will stand once the view has come to rest.
+    const Point comesTo = Point{game.cntSx, game.cntSy} - game.cnt->position();
+    const auto carried = [comesTo](Rect shape) { return shape.moved(comesTo); };
     Clearance clearance;
-    // Where the pointer will show as well, while a dialogue keeps it hidden.
     if (game.arrow && club::hudShown(game)) {
+        // Where the pointer will show as well, while a dialogue keeps it hidden.
         const club::PointerLayout pointer = club::layOutPointer(game);
-        clearance.pointed.push_back(pointer.reach);
-        if (!pointer.target.empty()) clearance.pointed.push_back(pointer.target);
+        clearance.pointed.push_back(carried(pointer.reach));
+        if (!pointer.target.empty()) clearance.target.push_back(carried(pointer.target));
+    } else if (shows_ && game.camWhat == shows_ && club::clubInView(game)) {
+        // With no pointer, what the camera has been turned to is what the message is about, in the middle of
+        // the view.
+        clearance.pointed.push_back(
+            carried(club::shapeOnStage(game, shows_)).inset(-aroundShown, -aroundShown));
     }
-    // The selection box's orders, and the rest of the box, since it shows whom the message is about.
+    // The selection box, with the orders that the lesson asks for, and whom the message is about.
     if (const auto& selection = *layer.gameplay.persoOn; selection.shown()) {
-        collectButtons(selection, clearance);
-        clearance.passing.push_back(selection.stageBounds());
+        Clearance box;
+        collectButtons(selection, box);
+        for (const Rect& order : box.asked) clearance.asked.push_back(carried(order));
+        clearance.target.push_back(carried(selection.stageBounds()));
     }
-    if (layer.dial.shown()) clearance.asked.push_back(layer.dial.stageBounds());
     collectButtons(layer.panell, clearance);
     // The club's other action bubbles take taps as well, though the lesson does not ask for them.
     Clearance bubbles;
     if (layer.gameplay.shown()) collectButtons(*layer.gameplay.actions, bubbles);
-    for (const auto* some : {&bubbles.asked, &bubbles.passing})
-        clearance.passing.insert(clearance.passing.end(), some->begin(), some->end());
+    for (const auto* some : {&bubbles.asked, &bubbles.passing}) {
+        for (const Rect& bubble : *some) clearance.passing.push_back(carried(bubble));
+    }
     if (const Rect achievement = layer.achivs.card(); !achievement.empty())
         clearance.passing.push_back(achievement);
-
-    const Point view = game.cnt->position();
-    const bool viewStill = std::hypot(view.x - lastView_.x, view.y - lastView_.y) < 0.5;
-    lastView_ = view;
-    for (Placed& placed : placed_) {
-        if (placed.message != nullptr) place(placed, clearance, viewStill);
+    if (layer.gameplay.activityBoxx->shown()) {
+        for (const auto& line : layer.gameplay.activityBoxx->children()) {
+            if (line->shown()) clearance.feed.push_back(line->stageBounds());
+        }
     }
+    return clearance;
+}
+
+void TutorialStep::placeMessages() {
+    GameRoot& game = root();
+    // A line of dialogue has the screen to itself: the lesson waits hidden while one is open, from the frame
+    // on which it is said until its box has slid away, so that the two never cover each other and the boss
+    // never shows twice.
+    const bool lineOpen =
+        club::interr(game).dial.shown() || (game.dialOn != texts::Line::None && club::clubInView(game));
+    const Clearance clear = clearance();
+    const FrameMotion motion{.seconds = 1.0 / std::max(game.display.frameRate, 1)};
+    for (Placed& placed : placed_) {
+        if (placed.message != nullptr) place(placed, clear, motion, lineOpen);
+    }
+    present(lineOpen);
     // The cues belong to the club: a full-screen panel opened over it, the game menu say, hides them until
-    // it closes.
-    if (cue_ != nullptr) cue_->alpha = club::clubInView(game) ? 1 : 0;
+    // it closes, and so does a line of dialogue.
+    if (cue_ != nullptr) cue_->alpha = club::clubInView(game) && !lineOpen ? 1 : 0;
     // The mark or the clock stands out of the message's upper right corner.
     if (cue_ != nullptr && (look_.cue == Cue::Mark || look_.cue == Cue::Clock)) {
         cue_->moveTo(msg_.position() +
@@ -192,26 +218,28 @@ void TutorialStep::placeMessages() {
     }
 }
 
-void TutorialStep::place(Placed& placed, const Clearance& clearance, bool viewStill) {
+void TutorialStep::place(Placed& placed, const Clearance& clearance, FrameMotion motion, bool lineOpen) {
     TutorialMessage& message = *placed.message;
-    const bool fresh = message.visible && !placed.wasShown;
-    placed.wasShown = message.visible;
-    if (!message.visible) return;
+    // All that the message draws, the boss leaning out of it included.
+    if (!placed.place) placed.place.emplace(TutorialMessage::places(message.layout()), message.bounds());
     // A message about the club waits hidden while a full-screen panel covers the club, and is read again
     // when the club is back; one that came up over a panel stays with it.
-    if (fresh) placed.aboutTheClub = club::clubInView(root());
-    const bool makesWay = placed.aboutTheClub && !club::clubInView(root());
-    message.alpha = makesWay ? 0 : 1;
-    if (makesWay) {
+    if (message.visible && !placed.wasShown) placed.aboutTheClub = club::clubInView(root());
+    placed.wasShown = message.visible;
+    const bool waits = lineOpen || (placed.aboutTheClub && !club::clubInView(root()));
+    const bool drawn = message.visible && !waits;
+    motion.fresh = drawn && !placed.wasDrawn;
+    placed.wasDrawn = drawn;
+    message.alpha = drawn ? 1 : 0;
+    if (!drawn) {
         message.takeTaps(false);
+        placed.place->watch(clearance);
         return;
     }
-    // All that the message draws, the boss leaning out of it included.
-    if (!placed.place) placed.place.emplace(placesOf(message.layout()), message.bounds());
-    placed.place->update(clearance, fresh, viewStill);
+    placed.place->update(clearance, motion);
     const Point at = placed.place->at();
-    // A message that has just come up stands at once; one that moves out of the way glides.
-    if (fresh) message.moveTo(at);
+    // A message that comes up stands at once; one that moves out of the way glides.
+    if (motion.fresh) message.moveTo(at);
     stage::ease(message.x, at.x, 0.5);
     stage::ease(message.y, at.y, 0.5);
     message.takeTaps(std::hypot(message.x - at.x, message.y - at.y) < 1);

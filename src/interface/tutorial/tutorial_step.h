@@ -49,6 +49,10 @@ public:
 
     stage::Field field(std::string_view name) override;
 
+    /// Runs once the club has run its frame, so that what the step shows is laid out against the dialogue
+    /// box, the camera and the pointer as they will be drawn.
+    static void presentLesson(GameRoot& root);
+
 protected:
     void setUp() final;
     void update() final;
@@ -59,6 +63,8 @@ protected:
     virtual void advance(StepVars& vars) = 0;
     /// The employee whose exhaustion aborts the step, from the state on which that starts; none by default.
     virtual int abortsFor(const StepVars& /*vars*/) const { return 0; }
+    /// What the step shows besides its messages and cue, which wait hidden while a line of dialogue is open.
+    virtual void present(bool /*lineOpen*/) {}
 
     // What a step does, in the words of its tables.
     bool runOut(StepVars& vars) const { return club::runsOut(vars.timer, 1); }
@@ -70,7 +76,11 @@ protected:
     /// Leaves the horizontal offset as the hidden pointer left it.
     void pointAt(shell::SceneId target, double adjustY) const;
     void hidePointer() const { root().arrow = {}; }
-    void cameraOn(shell::SceneId target) const { root().camWhat = target; }
+    /// What the camera is turned to is what the message is about: it keeps clear of it.
+    void cameraOn(shell::SceneId target) {
+        root().camWhat = target;
+        shows_ = target;
+    }
     void cameraFree() const { root().camWhat = {}; }
     void say(texts::Text text);
     void say(texts::Text first, texts::Text second);
@@ -90,14 +100,17 @@ private:
     struct Placed {
         TutorialMessage* message = nullptr;
         std::optional<MessagePlace> place;
+        /// Whether the step showed it a frame ago, and whether it was drawn then.
         bool wasShown = false;
+        bool wasDrawn = false;
         /// It came up over the club, not over a panel that covers it.
         bool aboutTheClub = false;
     };
 
     /// Puts each message where it covers none of what the player is asked to tap or to look at.
     void placeMessages();
-    void place(Placed& placed, const Clearance& clearance, bool viewStill);
+    Clearance clearance() const;
+    void place(Placed& placed, const Clearance& clearance, FrameMotion motion, bool lineOpen);
 
     std::optional<StepVars> allVars;
     StepLook look_;
@@ -105,8 +118,8 @@ private:
     TutorialMessage* msg2_ = nullptr;
     Widget* cue_ = nullptr;
     std::array<Placed, 2> placed_;
-    /// Where the view stood a frame ago.
-    stage::Point lastView_;
+    /// What the step last turned the camera to.
+    shell::SceneId shows_;
 };
 
 }  // namespace velmora::interface
