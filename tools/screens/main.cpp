@@ -468,10 +468,11 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     open(Panel::Office, "04-menu");
     endLesson(driver);
 
-    // The dialogue that says a promotion is to be had is still open when the lesson comes.
+    // The dialogue that says a promotion is to be had is still open when the lesson comes: the lesson waits
+    // behind it, and shows once the line has slid away.
     club::dialGo(root, texts::Line::PromotionAvailable);
     showLesson(driver, 5);
-    camera.shoot("05-over-the-dialogue");
+    camera.shoot("05-waits-behind-the-line");
     root.dialOn = texts::Line::None;
     driver.frames(30);
     camera.shoot("05-office");
@@ -526,13 +527,13 @@ void shootLaterLessons(const std::filesystem::path& folder, texts::Language lang
     camera.shoot("13-fight");
     endLesson(driver);
 
-    // The staff's line is open when the police notice comes.
+    // The staff's line is open when the police notice comes, which waits behind it.
     root.userVars.setFlag(key::tuto(14), false);
     club::showTutorialStep(root, 14);
     driver.frames(140);
     club::dialGo(root, texts::Line::StaffUnpaid);
     driver.frames(30);
-    camera.shoot("14-notice-over-the-dialogue");
+    camera.shoot("14-notice-waits-behind-the-line");
     root.dialOn = texts::Line::None;
     driver.frames(30);
     camera.shoot("14-notice");
