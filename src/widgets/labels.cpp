@@ -68,7 +68,8 @@ DiscountBadge::DiscountBadge(GameRoot& root, Point centre, PriceOf priceOf, doub
 }
 
 void DiscountBadge::prog() {
-    visible = root().rabate > 0 && priceOf_(root().cost) < priceOf_(full_);
+    static const shell::Prices full;
+    visible = root().rabate > 0 && priceOf_(root().cost) < priceOf_(full);
     if (visible) txx_.setNumber(root().rabate, "", "%");
 }
 

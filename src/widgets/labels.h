@@ -72,7 +72,6 @@ protected:
 
 private:
     PriceOf priceOf_;
-    const shell::Prices full_;
     stage::TextField& txx_;
 };
 

@@ -8,6 +8,7 @@
 #include "stage/clip.h"
 #include "stage/shapes.h"
 #include "stage/stage.h"
+#include "support/running_club.h"
 #include "support/scenario.h"
 #include "support/test_server.h"
 #include "widgets/labels.h"
@@ -93,12 +94,7 @@ protected:
     /// A bought club with a stripper on the books, candidates to hire and half its liquor sold.
     void buyClub() {
         shell::Record& userVars = root().userVars;
-        for (int step : oneTo(shell::tutorialCount)) userVars.setFlag(key::tuto(step), true);
-        for (int promotion : oneTo(shell::promotionCount)) userVars.setFlag(key::promo(promotion), true);
-        userVars[key::level(shell::Item::Facade)] = 1;
-        userVars[key::clubValue] = 10000;
-        userVars[key::doruvEvents] = 2;
-        userVars[key::newStaffTimer] = 0;
+        testing::buyTheClub(userVars);
         userVars[key::beersInventory] = 96;
         // Stamped later than any clock, so that the door makes up no time away: the bills, each charged at
         // the price of its day and so no offer, stay at nothing.

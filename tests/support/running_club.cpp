@@ -9,13 +9,17 @@ constexpr int settlingFrames = 25;
 
 }  // namespace
 
-RunningClub::RunningClub() {
+void buyTheClub(shell::Record& userVars) {
     for (int step : oneTo(shell::tutorialCount)) userVars.setFlag(key::tuto(step), true);
     for (int promotion : oneTo(shell::promotionCount)) userVars.setFlag(key::promo(promotion), true);
     userVars[key::level(shell::Item::Facade)] = 1;
     userVars[key::clubValue] = 10000;
     userVars[key::doruvEvents] = 2;
     userVars[key::newStaffTimer] = 0;
+}
+
+RunningClub::RunningClub() {
+    buyTheClub(userVars);
 }
 
 void RunningClub::enter() {

@@ -7,6 +7,10 @@
 
 namespace velmora::testing {
 
+/// Makes `userVars` a bought club whose tutorial and promotions are behind it, and whose next change of
+/// rank is far off.
+void buyTheClub(shell::Record& userVars);
+
 /// A bought club whose tutorial is behind it, and whose next change of rank is far off.
 struct RunningClub : ::testing::Test {
     RunningClub();

@@ -112,11 +112,17 @@ PurchaseCard addPurchase(widgets::Page& page, const Rect& box, double questionTo
     return card;
 }
 
+/// What the next level of `item` costs at `prices`: what the panel shows, what the player pays and what its
+/// discount badge compares with the full price.
+double upgradePrice(const shell::Prices& prices, const shell::Record& userVars, Item item) {
+    return prices.of(item) * userVars.level(item);
+}
+
 /// On the upper right corner of the price, within the frame: the level badges stand clear to its left.
 void addDiscountBadge(widgets::Page& page, const Rect& price, Item item) {
     page.add<widgets::DiscountBadge>(
         "rabate", page.root(), Point{price.right() - 22, price.y - 22},
-        [&page, item](const shell::Prices& prices) { return prices.of(item) * page.userVars().level(item); });
+        [&page, item](const shell::Prices& prices) { return upgradePrice(prices, page.userVars(), item); });
 }
 
 }  // namespace
@@ -180,7 +186,7 @@ void ObjectUpgradePanel::setUp() {
 
 void ObjectUpgradePanel::update() {
     const int level = userVars().level(item_);
-    price_->setNumber(root().cost.of(item_) * level, "$ ");
+    price_->setNumber(upgradePrice(root().cost, userVars(), item_), "$ ");
 
     // The camera eases the view until the object stands left of the card.
     const club::Scene& cnt = club::scene(root());
@@ -234,7 +240,7 @@ void ObjectUpgradePanel::buy() {
     // Nothing goes past the top level, nor is a construction that runs bought twice.
     if (level >= shell::topItemLevel || userVars()[key::upTimer(item_)] > 0) return;
     settle();
-    if (!pay(root(), root().cost.of(item_) * level, Panel::ObjectUpgrade)) return;
+    if (!pay(root(), upgradePrice(root().cost, userVars(), item_), Panel::ObjectUpgrade)) return;
     startConstruction(root(), item_, root().timerUpObLvl[level]);
     shell::sfxGo(root(), Sfx::UpgradeOffered);
     showRunningConstruction(root(), item_);
@@ -301,7 +307,7 @@ void ExteriorUpgradePanel::update() {
         // The facade's first frame is the building for sale, so its frame for a level is one higher.
         shown.gotoAndStop(std::min(level + 1, shell::topItemLevel) + (item_ == Item::Facade ? 1 : 0));
     }
-    price_->setNumber(root().cost.of(item_) * level, "$ ");
+    price_->setNumber(upgradePrice(root().cost, userVars(), item_), "$ ");
 
     if (cancel_->takePress()) backButton()->act = true;
     if (confirm_->takePress()) buy();
@@ -322,7 +328,7 @@ void ExteriorUpgradePanel::update() {
 void ExteriorUpgradePanel::buy() {
     const int level = userVars().level(item_);
     if (level >= shell::topItemLevel || userVars()[key::upTimer(item_)] > 0) return;
-    if (!pay(root(), root().cost.of(item_) * level, Panel::ExteriorUpgrade)) return;
+    if (!pay(root(), upgradePrice(root().cost, userVars(), item_), Panel::ExteriorUpgrade)) return;
     startConstruction(root(), item_, shell::minutes(exteriorMinutesPerLevel * level));
     shell::sfxGo(root(), Sfx::UpgradeOffered);
     showRunningConstruction(root(), item_);
