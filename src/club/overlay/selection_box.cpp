@@ -77,20 +77,23 @@ void giveOrder(GameRoot& root, Character& employee, Order order) {
     root.persoOn = 0;
 }
 
-/// Drawn only round the feet of the one whom the box is shown for, and as high as the figure stands.
+/// Drawn only round the feet of the one whom the box is shown for, and as high as the figure stands. It finds
+/// the box through the root as it draws, so that it holds nothing of the interface layer's.
 class FootRing : public stage::Node {
 public:
-    FootRing(const SelectionBox& box, const Character& owner, const stage::Picture& picture)
-        : box_(box), owner_(owner), picture_(picture), lift_(*owner.child("shadow")) {}
+    FootRing(const GameRoot& root, const Character& owner, const stage::Picture& picture)
+        : root_(root), owner_(owner), picture_(picture), lift_(*owner.child("shadow")) {}
 
 protected:
     void draw(stage::DrawList& list) const override {
-        if (box_.ringed() == &owner_ && box_.shown())
+        if (root_.interr == nullptr) return;
+        const SelectionBox& box = *interr(root_).gameplay.persoOn;
+        if (box.ringed() == &owner_ && box.shown())
             list.picture(picture_, stage::Matrix::placing({0, lift_.y}));
     }
 
 private:
-    const SelectionBox& box_;
+    const GameRoot& root_;
     const Character& owner_;
     const stage::Picture& picture_;
     /// The shadow rises and sinks with the figure.
@@ -114,7 +117,7 @@ SelectionBox::SelectionBox(GameRoot& root) : Widget(root) {
     for (int slot : allSlots) {
         Character& character = scene(root).character(slot);
         const stage::Node& shadow = *character.child("shadow");
-        character.setIndex(character.add<FootRing>("ring", *this, character, ring),
+        character.setIndex(character.add<FootRing>("ring", root, character, ring),
                            character.indexOf(shadow) + 1);
     }
     addPlate(widgets::Plate::ActiveCard, {-84, -206, 168, 66});
