@@ -36,6 +36,16 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
     }
+    /// Whether `inner` lies wholly inside, edges included.
+    constexpr bool contains(const Rect& inner) const {
+        return inner.x >= x && inner.y >= y && inner.right() <= right() && inner.bottom() <= bottom();
+    }
+    /// Whether the two share some area: rectangles that only touch do not.
+    constexpr bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
+    /// How far `p` is from the nearest point of the rectangle; 0 inside it.
+    double distanceTo(Point p) const {
+        return std::hypot(std::max({x - p.x, 0.0, p.x - right()}), std::max({y - p.y, 0.0, p.y - bottom()}));
+    }
     constexpr Rect inset(double dx, double dy) const {
         return {x + dx, y + dy, width - 2 * dx, height - 2 * dy};
     }

@@ -65,12 +65,6 @@ void collect(const stage::Node& node, const std::string& path, Screen& screen) {
     }
 }
 
-double distance(Point point, const Rect& rect) {
-    const double dx = std::max({rect.x - point.x, 0.0, point.x - rect.right()});
-    const double dy = std::max({rect.y - point.y, 0.0, point.y - rect.bottom()});
-    return std::hypot(dx, dy);
-}
-
 bool within(const Rect& inner, const Rect& outer) {
     constexpr double rounding = 1e-6;
     return inner.x >= outer.x - rounding && inner.y >= outer.y - rounding &&
@@ -170,7 +164,7 @@ TEST_P(DiscountBadges, StandOnEveryPriceThatTheDiscountLowersInsideTheFrame) {
             if (full == before.at(name).amounts.end() || full->second.text == amount.text) continue;
             lowered.push_back(name);
             const auto on = std::ranges::find_if(screen.badges, [&amount](const Badge& badge) {
-                return distance(badge.centre, amount.place) <= badge.reach;
+                return amount.place.distanceTo(badge.centre) <= badge.reach;
             });
             if (on == screen.badges.end()) {
                 ADD_FAILURE() << path << ": " << amount.text << " has no badge, " << full->second.text

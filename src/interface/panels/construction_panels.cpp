@@ -45,22 +45,6 @@ constexpr ConstructionRow tableRow(int table) {
     return {shell::tableItem(table), Text::Table, {0, -25}};
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return !a.intersected(b).empty();
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
-/// The point of the rectangle nearest to `point`, and so how far the two are apart.
-double distance(const Rect& rect, Point point) {
-    const Point nearest{std::clamp(point.x, rect.x, rect.right()),
-                        std::clamp(point.y, rect.y, rect.bottom())};
-    return std::hypot(nearest.x - point.x, nearest.y - point.y);
-}
-
 /// The places round a ring for plates of this size, the nearest to the usual one first.
 std::vector<Point> spotsFor(const Rect& plates, const Rect& ownStar) {
     // No corner of plates that stand farther off than this comes within reach.
@@ -70,8 +54,8 @@ std::vector<Point> spotsFor(const Rect& plates, const Rect& ownStar) {
         for (int down = -steps; down <= steps; ++down) {
             const Point spot{across * spotStep, down * spotStep};
             const Rect taken = plates.moved(spot);
-            const double apart = distance(taken, {});
-            if (apart >= platesNearest && apart <= platesFarthest && !overlap(taken, ownStar))
+            const double apart = taken.distanceTo({});
+            if (apart >= platesNearest && apart <= platesFarthest && !taken.overlaps(ownStar))
                 spots.push_back(spot);
         }
     }
@@ -246,16 +230,16 @@ void ConstructionPanel::placePlates() {
     constexpr Rect view{0, barBottom, stage::stageWidth, stage::stageHeight - barBottom};
     std::vector<Rect> taken;
     const auto freeAt = [&](std::size_t row, const Rect& plates) {
-        if (!within(plates, view)) return false;
+        if (!view.contains(plates)) return false;
         // Nearer to their own ring than to any other, so that they are read as its own.
-        const double own = distance(plates, platesWanted_[row].ring);
+        const double own = plates.distanceTo(platesWanted_[row].ring);
         for (std::size_t other = 0; other < platesWanted_.size(); ++other) {
             const Point ring = platesWanted_[other].ring;
             if (other == row) continue;
-            const double apart = distance(plates, ring);
-            if (apart < shape_.ring || apart <= own || overlap(plates, shape_.star.moved(ring))) return false;
+            const double apart = plates.distanceTo(ring);
+            if (apart < shape_.ring || apart <= own || plates.overlaps(shape_.star.moved(ring))) return false;
         }
-        return std::ranges::none_of(taken, [&](const Rect& placed) { return overlap(plates, placed); });
+        return std::ranges::none_of(taken, [&](const Rect& placed) { return plates.overlaps(placed); });
     };
     const auto spotFor = [&](std::size_t row, const Rect& plates, const std::vector<Point>& spots) {
         const Point ring = platesWanted_[row].ring;
