@@ -187,6 +187,17 @@ void buyClub(GameRoot& root) {
     }
 }
 
+/// Each of `pages` of the menu `holder`, a child of the root, once it has come to rest, as `<prefix>-<name>`.
+template <class Page>
+void shootPages(Camera& camera, const stage::Clip& holder, std::string_view prefix,
+                std::initializer_list<std::pair<Page, const char*>> pages) {
+    for (const auto& [page, name] : pages) {
+        camera.driver().set(fmt::format("{}.frame", holder.name()), static_cast<int>(page));
+        untilAtRest(camera.driver(), holder, pageFrames);
+        camera.shoot(fmt::format("{}-{}", prefix, name));
+    }
+}
+
 /// The menus of a player whom the promo material reaches. The discount's banner comes up over the first hub
 /// page that a new game shows, the rank map of its purchase; the news strip and the promoted game's thumbnail
 /// stand on the hub pages once the club is running.
@@ -197,14 +208,10 @@ void shootMenus(const Studio& studio) {
     driver.frames(200);
     fetchPromo(driver);
     using frontend::MainPage;
-    for (const auto& [page, name] :
-         {std::pair{MainPage::Home, "home"}, std::pair{MainPage::Options, "options"},
-          std::pair{MainPage::Language, "language"}, std::pair{MainPage::ExistingGame, "existing-game"},
-          std::pair{MainPage::Connect, "connect"}}) {
-        driver.set("menuu.frame", static_cast<int>(page));
-        untilAtRest(driver, *root.menuu, pageFrames);
-        camera.shoot(fmt::format("menu-{}", name));
-    }
+    shootPages(camera, *root.menuu, "menu",
+               {std::pair{MainPage::Home, "home"}, std::pair{MainPage::Options, "options"},
+                std::pair{MainPage::Language, "language"}, std::pair{MainPage::ExistingGame, "existing-game"},
+                std::pair{MainPage::Connect, "connect"}});
     // The credits roll up from below the screen, and fill it once their last line has come in.
     driver.set("menuu.frame", static_cast<int>(MainPage::Credits));
     driver.frames(2);
@@ -223,14 +230,10 @@ void shootMenus(const Studio& studio) {
     camera.shoot("submenu-rank-map-discount");
     closeDiscount(driver);
     using frontend::SubPage;
-    for (const auto& [page, name] :
-         {std::pair{SubPage::RankMap, "rank-map"}, std::pair{SubPage::Options, "options"},
-          std::pair{SubPage::Language, "language"}, std::pair{SubPage::Leave, "leave"},
-          std::pair{SubPage::TopClubs, "top-clubs"}}) {
-        driver.set("submenuu.frame", static_cast<int>(page));
-        untilAtRest(driver, *root.submenuu, pageFrames);
-        camera.shoot(fmt::format("submenu-{}", name));
-    }
+    shootPages(camera, *root.submenuu, "submenu",
+               {std::pair{SubPage::RankMap, "rank-map"}, std::pair{SubPage::Options, "options"},
+                std::pair{SubPage::Language, "language"}, std::pair{SubPage::Leave, "leave"},
+                std::pair{SubPage::TopClubs, "top-clubs"}});
 
     // The main menu starts a new game, so the bought club comes to the rank map from where it stands.
     buyClub(root);
