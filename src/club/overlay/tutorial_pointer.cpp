@@ -116,6 +116,18 @@ std::array<Point, 4> sidesFrom(Point said, Point anchor) {
     return {said, inwards, inwards * -1, said * -1};
 }
 
+/// The arrow standing beside `target`, its tip at `tip`, drawn from the side `tail` over `reach`.
+PointerLayout besideAt(const Rect& target, Point tip, Point tail, const Rect& reach) {
+    PointerLayout layout;
+    layout.shown = true;
+    layout.tip = tip;
+    layout.tail = tail;
+    layout.standing = tip + tail * besideTip;
+    layout.target = target;
+    layout.reach = reach;
+    return layout;
+}
+
 /// The arrow beside its target on the side `tail`, if it shows whole there. A tip on a straight side may
 /// slide along it to keep the arrow on the screen.
 std::optional<PointerLayout> beside(const GameRoot& root, Point anchor, Point tail, const Rect& picture) {
@@ -132,14 +144,7 @@ std::optional<PointerLayout> beside(const GameRoot& root, Point anchor, Point ta
         reach = bobbing(picture, tip, tail);
         if (into(pointerKeep, reach) != Point{}) return std::nullopt;
     }
-    PointerLayout layout;
-    layout.shown = true;
-    layout.tip = tip;
-    layout.tail = tail;
-    layout.standing = tip + tail * besideTip;
-    layout.target = aimed.shape;
-    layout.reach = reach;
-    return layout;
+    return besideAt(aimed.shape, tip, tail, reach);
 }
 
 }  // namespace
@@ -166,14 +171,10 @@ PointerLayout layOutPointer(const GameRoot& root) {
     if (layout.standing == target) {
         // In view, but too big to point at whole from any side: from the side the offsets say, the arrow
         // moved onto the screen.
-        const Aimed aimed = aimAt(root, root.arrow, anchor, sides.front());
-        const Point onto = into(pointerKeep, bobbing(picture, aimed.tip, sides.front()));
-        layout.tail = sides.front();
-        layout.tip = aimed.tip + onto;
-        layout.standing = layout.tip + layout.tail * besideTip;
-        layout.target = aimed.shape;
-        layout.reach = bobbing(picture, layout.tip, layout.tail);
-        return layout;
+        const Point tail = sides.front();
+        const Aimed aimed = aimAt(root, root.arrow, anchor, tail);
+        const Point tip = aimed.tip + into(pointerKeep, bobbing(picture, aimed.tip, tail));
+        return besideAt(aimed.shape, tip, tail, bobbing(picture, tip, tail));
     }
     layout.atEdge = true;
     layout.turn = degrees(std::atan2(target.y - layout.standing.y, target.x - layout.standing.x));
