@@ -133,7 +133,11 @@ void checkStaffBill(GameRoot& root) {
 }
 
 double getBeerCost(const GameRoot& root) {
-    return (shell::fullBeerStock - root.userVars[key::beersInventory]) * root.cost.beer;
+    return getBeerCost(root, root.cost);
+}
+
+double getBeerCost(const GameRoot& root, const shell::Prices& prices) {
+    return (shell::fullBeerStock - root.userVars[key::beersInventory]) * prices.beer;
 }
 
 }  // namespace velmora::club

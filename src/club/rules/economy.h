@@ -18,5 +18,7 @@ void announceBill(GameRoot& root, shell::Bill bill);
 
 /// The price of filling the liquor stock.
 double getBeerCost(const GameRoot& root);
+/// The same, at the prices of `prices`.
+double getBeerCost(const GameRoot& root, const shell::Prices& prices);
 
 }  // namespace velmora::club

@@ -64,10 +64,7 @@ LiquorStockPanel::LiquorStockPanel(GameRoot& root) : Page(root, "panell_24", sli
     // the badge stands over the right end of the amount, which "$ 0" leaves free, clear of the button.
     add<widgets::DiscountBadge>(
         "rabate", root, Point{column.x + 236, column.y + 204},
-        [this](const shell::Prices& prices) {
-            return (shell::fullBeerStock - userVars()[key::beersInventory]) * prices.beer;
-        },
-        0.8);
+        [&root](const shell::Prices& prices) { return club::getBeerCost(root, prices); }, 0.8);
 }
 
 void LiquorStockPanel::setUp() {
